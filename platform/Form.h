@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+#include "Canvas.h"
+#include "Component.h"
+#include "Font.h"
+#include "FormDescription.h"
+#include "Object.h"
+
+// A top-level window built from its stored description. It owns every
+// component the description lists, for its whole life.
+class TForm : public TComponent {
+ public:
+  explicit TForm(const TFormDescription& description);
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  const String& Caption() const;
+  // The outer size of the window, frame included.
+  int Width() const;
+  int Height() const;
+  void SetWidth(int width);
+  void SetHeight(int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  const TFont& Font() const;
+  TColor Color() const;
+
+  // The window's own client surface, used straight away: nothing drawn on
+  // it is kept, and any repaint of an area wipes what was drawn there. The
+  // windowed controls are cut out of it; the label and the image are not.
+  // Its font starts as a copy of the form's font, its brush is the form's
+  // colour, and both keep what they are set to.
+  TCanvas& Canvas();
+
+  void Show();
+  void Close();
+  bool Visible() const;
+
+  // The component of that name and class; throws if the description has none.
+  template <class T>
+  T& Find(const String& name) const {
+    for (const auto& component : components_)
+      if (component->Name() == name)
+        if (auto* found = dynamic_cast<T*>(component.get())) return *found;
+    throw std::logic_error("form description lacks a component: " + StringToUtf8(name));
+  }
+
+  // Runs the creation handler through the default error report. The
+  // application calls it once, after the form is constructed.
+  void DoCreate();
+
+  struct Impl;
+  Impl& Native() { return *impl_; }
+  // Frees the backend's part; defined by the backend, where Impl is complete.
+  struct ImplDeleter {
+    void operator()(Impl* impl) const;
+  };
+
+ protected:
+  using THandler = std::variant<TNotifyEvent, TMouseEvent>;
+  // Binds the events that the description names to the handlers the form
+  // publishes under those names. A timer is armed as its handler is bound.
+  void BindEvents(const std::map<String, THandler>& handlers);
+
+ private:
+  static std::unique_ptr<Impl, ImplDeleter> MakeImpl(TForm& form, const TFormDescription& description);
+  // Backend steps after all components exist: tab order, focus, scaling.
+  void FinishBuilding();
+
+  const TFormDescription& description_;
+  std::unique_ptr<Impl, ImplDeleter> impl_;
+  std::vector<std::unique_ptr<TComponent>> components_;
+  TNotifyEvent onCreate_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "Control.h"
+
+class TForm;
+struct TComponentDescription;
+
+// A multi-line, word-wrapped, editable text pane without scroll bars. Enter
+// inserts a line break, Tab moves the focus on; the selection is hidden
+// while the pane has no focus, and focusing it selects nothing.
+class TMemo : public TControl {
+ public:
+  TMemo(TForm& owner, const TComponentDescription& description);
+  ~TMemo() override;
+
+  // The whole text, lines separated by CR LF.
+  String Text() const;
+  // Replaces the whole text in one step, the caret at the start and the view
+  // scrolled to the top; the pane is repainted once. Line breaks are CR LF.
+  // Throws EOutOfResources ("Text exceeds memo capacity") if the pane cannot
+  // hold the text; the pane then keeps what it had.
+  void SetText(const String& text);
+  // The caret's position, in characters from the start of Text().
+  int SelStart() const;
+  void SetSelStart(int position);
+  bool Focused() const;
+  void SetFocus();
+
+  struct Impl;
+  Impl& Native() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};

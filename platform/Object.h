@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+// The root of everything that raises events: handlers receive the sender.
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Keys and buttons held at an event, and whether a press is a double click.
+struct TShiftState {
+  bool Shift = false;
+  bool Ctrl = false;
+  bool Alt = false;
+  bool Double = false;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
