@@ -1,0 +1,164 @@
+#include "FontQt.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRawFont>
+#include <QScreen>
+#include <cmath>
+#include <optional>
+
+#include "ColorQt.h"
+
+namespace {
+
+// Debian's fonts-wine installs these outside fontconfig's search path.
+constexpr const char* BundledFontFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+};
+
+bool bundledFontsRegistered = false;
+
+// The font design values that the classic raster APIs measure a cell with.
+struct WinMetrics {
+  int UnitsPerEm = 0;
+  int WinAscent = 0;
+  int WinDescent = 0;
+  QByteArray Gasp;
+};
+
+int BigEndian16(const QByteArray& table, int offset) {
+  return static_cast<unsigned char>(table[offset]) << 8 | static_cast<unsigned char>(table[offset + 1]);
+}
+
+std::optional<WinMetrics> ReadWinMetrics(const QRawFont& raw) {
+  const QByteArray os2 = raw.fontTable("OS/2");
+  const QByteArray head = raw.fontTable("head");
+  // usWinAscent and usWinDescent sit at bytes 74 and 76 of every OS/2
+  // version; unitsPerEm at byte 18 of the head table.
+  if (os2.size() < 78 || head.size() < 20) return std::nullopt;
+  WinMetrics metrics{BigEndian16(head, 18), BigEndian16(os2, 74), BigEndian16(os2, 76),
+                     raw.fontTable("gasp")};
+  if (metrics.UnitsPerEm == 0) return std::nullopt;
+  return metrics;
+}
+
+int ScaleRounded(int designUnits, int pixelSize, int unitsPerEm) {
+  return int(std::lround(double(designUnits) * pixelSize / unitsPerEm));
+}
+
+std::optional<WinMetrics> WinMetricsOf(const QFont& font) {
+  return ReadWinMetrics(QRawFont::fromFont(font));
+}
+
+// Whether the font's gasp table asks for grey-scale smoothing at this pixel
+// size; the classic raster APIs follow it, which keeps small text aliased.
+// Without a table, smoothing is left on.
+bool GaspAsksForSmoothing(const QByteArray& gasp, int pixelSize) {
+  if (gasp.size() < 4) return true;
+  const int ranges = BigEndian16(gasp, 2);
+  for (int i = 0; i < ranges && 4 + 4 * i + 4 <= gasp.size(); ++i) {
+    if (pixelSize <= BigEndian16(gasp, 4 + 4 * i)) return (BigEndian16(gasp, 6 + 4 * i) & 0x0002) != 0;
+  }
+  return true;
+}
+
+QFont BaseFont(const TFont& font, int pixelSize) {
+  QFont qfont(ToQString(font.Name));
+  qfont.setPixelSize(pixelSize);
+  qfont.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
+  // Raster text is fully hinted and not kerned, so advances are whole pixels
+  // as the classic text-out call produces them.
+  qfont.setHintingPreference(QFont::PreferFullHinting);
+  qfont.setKerning(false);
+  return qfont;
+}
+
+// A negative height is the em size; a positive one the whole cell, which the
+// classic raster APIs turn into an em size by the font's Windows metrics.
+int PixelSizeOf(const TFont& font) {
+  if (font.Height < 0) return -font.Height;
+  if (font.Height == 0) return -DefaultFont().Height;
+  const std::optional<WinMetrics> metrics = WinMetricsOf(BaseFont(font, font.Height));
+  if (!metrics || metrics->WinAscent + metrics->WinDescent == 0) return font.Height;
+  return std::max(1, ScaleRounded(font.Height, metrics->UnitsPerEm,
+                                  metrics->WinAscent + metrics->WinDescent));
+}
+
+}  // namespace
+
+void RegisterBundledFonts() {
+  // The font database belongs to the GUI application; without one there is
+  // nothing to register with yet, so a later call tries again.
+  if (bundledFontsRegistered || !qGuiApp) return;
+  bundledFontsRegistered = true;
+  for (const char* file : BundledFontFiles) {
+    if (!QFile::exists(QString::fromUtf8(file))) continue;
+    QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+  }
+}
+
+QFont ToQFont(const TFont& font) {
+  RegisterBundledFonts();
+  const int pixelSize = PixelSizeOf(font);
+  QFont qfont = BaseFont(font, pixelSize);
+  const std::optional<WinMetrics> metrics = WinMetricsOf(qfont);
+  const bool smooth = metrics ? GaspAsksForSmoothing(metrics->Gasp, pixelSize) : true;
+  qfont.setStyleStrategy(smooth ? QFont::NoSubpixelAntialias : QFont::NoAntialias);
+  return qfont;
+}
+
+TextCellMetrics MeasureTextCell(const TFont& font) {
+  const QFont qfont = ToQFont(font);
+  if (const std::optional<WinMetrics> metrics = WinMetricsOf(qfont)) {
+    const int pixelSize = qfont.pixelSize();
+    return {ScaleRounded(metrics->WinAscent, pixelSize, metrics->UnitsPerEm),
+            ScaleRounded(metrics->WinDescent, pixelSize, metrics->UnitsPerEm)};
+  }
+  const QFontMetrics fallback(qfont);
+  return {fallback.ascent(), fallback.descent()};
+}
+
+int TextWidth(const TFont& font, const String& text) {
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(text));
+}
+
+void PaintTextCell(QPainter& painter, int x, int y, const String& text, const TFont& font,
+                   TColor brush) {
+  const QFont qfont = ToQFont(font);
+  const QString qtext = ToQString(text);
+  const TextCellMetrics cell = MeasureTextCell(font);
+  const int width = QFontMetrics(qfont).horizontalAdvance(qtext);
+  painter.fillRect(QRect(x, y, width, cell.Height()), ToQColor(brush));
+  painter.setFont(qfont);
+  painter.setPen(ToQColor(font.Color));
+  painter.drawText(QPoint(x, y + cell.Ascent), qtext);
+}
+
+QString ToQString(const String& text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+String FromQString(const QString& text) {
+  return String(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+}
+
+TFont DefaultFont() {
+  RegisterBundledFonts();
+  TFont font;
+  // Tahoma is the face the program was designed with; where no Tahoma is
+  // known, the desktop's own user-interface face stands in for it.
+  const bool haveTahoma = !qGuiApp || QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+  font.Name = haveTahoma ? String(u"Tahoma")
+                         : FromQString(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+  const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+  font.Height = -int(std::lround(8 * dpi / 72));
+  font.Color = clWindowText;
+  return font;
+}
+
+int TextCellHeight(const TFont& font) { return MeasureTextCell(font).Height(); }
