@@ -1,0 +1,55 @@
+// The application object on Qt.
+//
+// [x] QApplication with the bundled fonts registered
+// [x] the title from the executable's name
+// [x] the main form, a plain top-level widget, owns the taskbar entry
+// [x] the event loop runs until the main form closes
+// [x] the default error report as one modal box
+
+#include <QApplication>
+#include <QFile>
+
+#include "Application.h"
+#include "ErrorReport.h"
+#include "Exception.h"
+#include "FontQt.h"
+#include "FormQt.h"
+#include "MessageBox.h"
+#include "NativeQt.h"
+
+TApplication* Application = nullptr;
+
+struct TApplication::Impl {
+  Impl(int& argc, char** argv) : qapp(argc, argv) {}
+  QApplication qapp;
+};
+
+TApplication::TApplication(int& argc, char** argv)
+    : impl_(std::make_unique<Impl>(argc, argv)),
+      title_(ApplicationTitleFrom(argc > 0 ? FromQString(QFile::decodeName(argv[0])) : String())) {
+  RegisterBundledFonts();
+  // The loop ends when the main form closes, not when some last window does.
+  QApplication::setQuitOnLastWindowClosed(false);
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Run() {
+  TForm* main = MainForm();
+  if (!main) return;
+  main->Native().widget->OnClosed = [] { QCoreApplication::quit(); };
+  main->Show();
+  QApplication::exec();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  ShowErrorBox(ErrorBoxText(MessageOf(error)), Title());
+}
+
+QWidget* NativeWidget(TForm& form) { return form.Native().widget.get(); }

@@ -1,0 +1,97 @@
+#include "FormCanvasQt.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+
+#include "ColorQt.h"
+#include "FontQt.h"
+#include "FormQt.h"
+
+void FormOverlay::Add(const QRegion& visible, bool opaque, PaintFunction paint) {
+  if (opaque) Wipe(visible);
+  drawings_.push_back({visible, std::move(paint)});
+}
+
+void FormOverlay::Wipe(const QRegion& area) {
+  if (area.isEmpty()) return;
+  std::erase_if(drawings_, [&area](Drawing& drawing) {
+    drawing.Visible -= area;
+    return drawing.Visible.isEmpty();
+  });
+}
+
+void FormOverlay::Paint(QPainter& painter, const QRegion& area) const {
+  for (const Drawing& drawing : drawings_) {
+    const QRegion shown = drawing.Visible & area;
+    if (shown.isEmpty()) continue;
+    painter.save();
+    painter.setClipRegion(shown);
+    drawing.Paint(painter);
+    painter.restore();
+  }
+}
+
+namespace {
+
+// The pixels of a one-pixel line as the classic raster APIs step them, the
+// end point left out.
+void PaintLinePixels(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& colour) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  while (x0 != x1 || y0 != y1) {
+    painter.fillRect(x0, y0, 1, 1, colour);
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x0 += sx;
+    if (twice <= dx) error += dx, y0 += sy;
+  }
+}
+
+}  // namespace
+
+FormCanvasDriverQt::FormCanvasDriverQt(FormWidget& widget, FormOverlay& overlay)
+    : widget_(widget), overlay_(overlay) {}
+
+void FormCanvasDriverQt::Draw(const QRect& area, bool opaque, FormOverlay::PaintFunction paint) {
+  // A hidden window shows nothing, so nothing drawn on it now can appear later.
+  if (!widget_.isVisible()) return;
+  // The windowed controls are cut out of the form's surface.
+  const QRegion visible = (QRegion(area) & widget_.rect()) - widget_.childrenRegion();
+  if (visible.isEmpty()) return;
+  overlay_.Add(visible, opaque, std::move(paint));
+  widget_.ShowDrawn(area);
+}
+
+void FormCanvasDriverQt::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
+  const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
+  const TColor colour = pen.Color;
+  Draw(area, false, [=](QPainter& painter) { PaintLinePixels(painter, x0, y0, x1, y1, ToQColor(colour)); });
+}
+
+void FormCanvasDriverQt::Rectangle(int left, int top, int right, int bottom, const TPen& pen,
+                                   const TBrush& brush) {
+  const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  const TColor outline = pen.Color, inside = brush.Color;
+  Draw(area, true, [=](QPainter& painter) {
+    painter.fillRect(area, ToQColor(inside));
+    const QColor pen = ToQColor(outline);
+    painter.fillRect(area.left(), area.top(), area.width(), 1, pen);
+    painter.fillRect(area.left(), area.bottom(), area.width(), 1, pen);
+    painter.fillRect(area.left(), area.top(), 1, area.height(), pen);
+    painter.fillRect(area.right(), area.top(), 1, area.height(), pen);
+  });
+}
+
+void FormCanvasDriverQt::Text(int x, int y, const String& text, const TFont& font,
+                              const TBrush& brush) {
+  const QRect area(x, y, TextWidth(font, text), MeasureTextCell(font).Height());
+  const TColor cell = brush.Color;
+  Draw(area, true, [=](QPainter& painter) { PaintTextCell(painter, x, y, text, font, cell); });
+}
+
+TColor FormCanvasDriverQt::Pixel(int x, int y) const {
+  if (!widget_.rect().contains(x, y)) return clWhite;
+  const QRgb pixel = widget_.Grab(QRect(x, y, 1, 1)).pixel(0, 0);
+  return RGBColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}

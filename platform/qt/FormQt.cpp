@@ -1,0 +1,223 @@
+#include "FormQt.h"
+
+#include <QBackingStore>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "ColorQt.h"
+#include "FontQt.h"
+
+namespace {
+
+// a × b / c rounded half away from zero, as the classic scaling rule does it.
+int MulDiv(int a, int b, int c) { return int(std::lround(double(a) * b / c)); }
+
+double ScreenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(TColor color, FormOverlay& overlay) : color_(color), overlay_(overlay) {
+  // Resizing repaints only what it uncovers, so drawings outside that area
+  // stay until something else repaints over them.
+  setAttribute(Qt::WA_StaticContents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void FormWidget::RemoveItem(SurfaceItem* item) { std::erase(items_, item); }
+
+void FormWidget::Invalidate(const QRect& area) {
+  overlay_.Wipe(area);
+  update(area);
+}
+
+void FormWidget::ShowDrawn(const QRect& area) {
+  drawnPending_ += area;
+  update(area);
+}
+
+QMargins FormWidget::FrameMargins() const {
+  const QWindow* window = windowHandle();
+  return window && isVisible() ? window->frameMargins() : QMargins();
+}
+
+void FormWidget::SetOuterSize(std::optional<int> width, std::optional<int> height) {
+  if (width) outerWidth_ = width;
+  if (height) outerHeight_ = height;
+  ApplyOuterSize();
+}
+
+void FormWidget::ApplyOuterSize() {
+  const QMargins frame = FrameMargins();
+  appliedMargins_ = frame;
+  const int clientWidth = outerWidth_ ? *outerWidth_ - frame.left() - frame.right() : width();
+  const int clientHeight = outerHeight_ ? *outerHeight_ - frame.top() - frame.bottom() : height();
+  resize(std::max(clientWidth, 0), std::max(clientHeight, 0));
+}
+
+QSize FormWidget::OuterSize() const {
+  const QMargins frame = FrameMargins();
+  return size().grownBy(frame);
+}
+
+void FormWidget::AfterFirstPaint(QObject* context, std::function<void()> action) {
+  if (painted_) action();
+  else afterFirstPaint_.emplace_back(context, std::move(action));
+}
+
+QImage FormWidget::Grab(const QRect& area) { return grab(area).toImage(); }
+
+// A paint for the screen goes to the window's backing store; one for grab()
+// or render() is redirected elsewhere and changes nothing on screen.
+bool FormWidget::PaintingOnScreen() const {
+  QBackingStore* store = backingStore();
+  return store && redirected(nullptr) == store->paintDevice();
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+  const QRegion area = event->region();
+  const bool onScreen = PaintingOnScreen();
+  if (onScreen) {
+    // Everything repainted for another reason than showing a new drawing
+    // loses what the canvas drew there.
+    overlay_.Wipe(area - drawnPending_);
+    drawnPending_ -= area;
+  }
+  QPainter painter(this);
+  painter.fillRect(event->rect(), ToQColor(color_));
+  for (const SurfaceItem* item : items_) {
+    if (!area.intersects(item->Bounds())) continue;
+    painter.save();
+    painter.setClipRect(item->Bounds(), Qt::IntersectClip);
+    item->Paint(painter);
+    painter.restore();
+  }
+  overlay_.Paint(painter, area);
+  painter.end();
+  if (onScreen && !painted_) FirstPainted();
+}
+
+void FormWidget::FirstPainted() {
+  painted_ = true;
+  // Queued, so that they run after this paint has reached the screen.
+  for (auto& [context, action] : afterFirstPaint_)
+    if (context) QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
+  afterFirstPaint_.clear();
+}
+
+void FormWidget::PressItem(QMouseEvent* event, bool isDouble) {
+  const Qt::MouseButton button = event->button();
+  if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
+  const QPoint position = event->position().toPoint();
+  // The item painted last lies on top.
+  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    const QRect bounds = (*item)->Bounds();
+    if (!bounds.contains(position)) continue;
+    (*item)->MousePress(button, event->modifiers(), position - bounds.topLeft(), isDouble);
+    return;
+  }
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) { PressItem(event, false); }
+
+void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) { PressItem(event, true); }
+
+// The window manager reports its frame only after the window is mapped; the
+// outer size asked for is kept by resizing the client area once it does.
+void FormWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if ((outerWidth_ || outerHeight_) && FrameMargins() != appliedMargins_) ApplyOuterSize();
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if ((outerWidth_ || outerHeight_) && FrameMargins() != appliedMargins_) ApplyOuterSize();
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (OnClosed) OnClosed();
+}
+
+TForm::Impl::Impl(const TFormDescription& description)
+    : caption(description.Caption), color(description.Color), font(description.Font) {
+  // The form's font follows the screen's resolution first; the measured
+  // height of that font then gives the ratio for everything else.
+  const int dpi = int(std::lround(ScreenDpi()));
+  if (description.PixelsPerInch > 0 && dpi != description.PixelsPerInch)
+    font.Height = MulDiv(font.Height, dpi, description.PixelsPerInch);
+  const int measured = TextCellHeight(font);
+  if (description.TextHeight > 0 && measured > 0 && measured != description.TextHeight) {
+    scaleNumerator = measured;
+    scaleDenominator = description.TextHeight;
+  }
+}
+
+int TForm::Impl::Scale(int length) const { return MulDiv(length, scaleNumerator, scaleDenominator); }
+
+TFont TForm::Impl::ScaledFont(const std::optional<TFont>& own) const {
+  if (!own) return font;
+  TFont scaled = *own;
+  scaled.Height = Scale(scaled.Height);
+  return scaled;
+}
+
+QRect TForm::Impl::ScaledBounds(const TComponentDescription& d) const {
+  return QRect(Scale(d.Left), Scale(d.Top), Scale(d.Width), Scale(d.Height));
+}
+
+void TForm::Impl::AddFocusable(int tabOrder, QWidget* widget) {
+  widget->setFocusPolicy(Qt::StrongFocus);
+  focusables.emplace_back(tabOrder, widget);
+}
+
+void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
+
+std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm&, const TFormDescription& description) {
+  std::unique_ptr<Impl, ImplDeleter> impl(new Impl(description));
+  impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay);
+  FormWidget& widget = *impl->widget;
+  widget.setWindowTitle(ToQString(impl->caption));
+  widget.setFont(ToQFont(impl->font));
+  widget.resize(impl->Scale(description.ClientWidth), impl->Scale(description.ClientHeight));
+  impl->canvas = std::make_unique<TCanvas>(std::make_unique<FormCanvasDriverQt>(widget, impl->overlay));
+  impl->canvas->Font = impl->font;
+  impl->canvas->Brush.Color = impl->color;
+  return impl;
+}
+
+void TForm::FinishBuilding() {
+  auto& focusables = impl_->focusables;
+  std::stable_sort(focusables.begin(), focusables.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < focusables.size(); ++i)
+    QWidget::setTabOrder(focusables[i - 1].second, focusables[i].second);
+  // No control is preselected, so the first in tab order gets the focus when
+  // the window first becomes active.
+  if (!focusables.empty()) focusables.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+TForm::~TForm() = default;
+
+const String& TForm::Caption() const { return impl_->caption; }
+int TForm::Width() const { return impl_->widget->OuterSize().width(); }
+int TForm::Height() const { return impl_->widget->OuterSize().height(); }
+void TForm::SetWidth(int width) { impl_->widget->SetOuterSize(width, std::nullopt); }
+void TForm::SetHeight(int height) { impl_->widget->SetOuterSize(std::nullopt, height); }
+int TForm::ClientWidth() const { return impl_->widget->width(); }
+int TForm::ClientHeight() const { return impl_->widget->height(); }
+const TFont& TForm::Font() const { return impl_->font; }
+TColor TForm::Color() const { return impl_->color; }
+TCanvas& TForm::Canvas() { return *impl_->canvas; }
+void TForm::Show() { impl_->widget->show(); }
+void TForm::Close() { impl_->widget->close(); }
+bool TForm::Visible() const { return impl_->widget->isVisible(); }

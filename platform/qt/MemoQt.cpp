@@ -1,0 +1,141 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <limits>
+#include <new>
+
+#include "Exception.h"
+#include "FontQt.h"
+#include "FormQt.h"
+#include "Memo.h"
+#include "NativeQt.h"
+
+namespace {
+
+// Qt's text document counts positions in int, so this is as much text as a
+// pane can hold; the layer's limit stays well inside it.
+constexpr std::size_t MemoCapacity = std::size_t(std::numeric_limits<int>::max() / 2);
+
+class MemoWidget final : public QPlainTextEdit {
+ public:
+  explicit MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    HideSelectionWithoutFocus();
+  }
+
+ protected:
+  // Every Enter is a paragraph break, so that each line of the pane is one
+  // CR LF-terminated line of its text.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      textCursor().insertBlock();
+      ensureCursorVisible();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+
+  void changeEvent(QEvent* event) override {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) HideSelectionWithoutFocus();
+  }
+
+ private:
+  // The text control paints its selection with the inactive colours while it
+  // has no focus; making those the plain text colours hides it.
+  void HideSelectionWithoutFocus() {
+    QPalette colours = QApplication::palette(this);
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
+  }
+};
+
+QString ParagraphsFrom(const String& text) {
+  QString converted = ToQString(text);
+  converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  converted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return converted;
+}
+
+}  // namespace
+
+struct TMemo::Impl {
+  MemoWidget* widget;
+};
+
+TMemo::TMemo(TForm& owner, const TComponentDescription& d)
+    : TControl(d.Name), impl_(std::make_unique<Impl>(Impl{new MemoWidget(owner.Native().widget.get())})) {
+  TForm::Impl& form = owner.Native();
+  const QRect bounds = form.ScaledBounds(d);
+  MemoWidget& memo = *impl_->widget;
+  memo.setGeometry(bounds);
+  memo.setFont(ToQFont(form.ScaledFont(d.Font)));
+  memo.setPlainText(ParagraphsFrom(d.Text));
+  form.AddFocusable(d.TabOrder, &memo);
+  SetBoundsRecord(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+}
+
+TMemo::~TMemo() { delete impl_->widget; }
+
+String TMemo::Text() const {
+  QString text = impl_->widget->toPlainText();
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return FromQString(text);
+}
+
+void TMemo::SetText(const String& text) {
+  if (text.size() > MemoCapacity) throw EOutOfResources(u"Text exceeds memo capacity");
+  QString paragraphs;
+  try {
+    paragraphs = ParagraphsFrom(text);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfResources(u"Text exceeds memo capacity");
+  }
+  MemoWidget& memo = *impl_->widget;
+  // One repaint for the whole replacement, when updates come back on.
+  memo.setUpdatesEnabled(false);
+  memo.setPlainText(paragraphs);
+  memo.moveCursor(QTextCursor::Start);
+  memo.verticalScrollBar()->setValue(0);
+  memo.setUpdatesEnabled(true);
+}
+
+// Qt counts a paragraph break as one position, the text as two (CR LF), so
+// the caret's place differs by one per line above it.
+int TMemo::SelStart() const {
+  const QTextCursor cursor = impl_->widget->textCursor();
+  return cursor.position() + cursor.blockNumber();
+}
+
+void TMemo::SetSelStart(int position) {
+  QTextDocument& document = *impl_->widget->document();
+  int remaining = std::max(position, 0);
+  int target = document.characterCount() - 1;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const int lineLength = block.length() - 1;
+    if (remaining <= lineLength + 1) {
+      // A place between CR and LF stands at the end of the line.
+      target = block.position() + std::min(remaining, lineLength);
+      break;
+    }
+    remaining -= lineLength + 2;
+  }
+  QTextCursor cursor(&document);
+  cursor.setPosition(target);
+  impl_->widget->setTextCursor(cursor);
+}
+
+bool TMemo::Focused() const { return impl_->widget->hasFocus(); }
+
+void TMemo::SetFocus() { impl_->widget->setFocus(Qt::OtherFocusReason); }
+
+QWidget* NativeWidget(TMemo& memo) { return memo.Native().widget; }
