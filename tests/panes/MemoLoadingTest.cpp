@@ -187,6 +187,8 @@ TEST_F(MemoLoadingTest, ShowFragmentOnlyWhileTicked) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Headless unless told otherwise, also when CTest only lists the tests.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
