@@ -8,16 +8,24 @@
 #include <QRawFont>
 #include <QScreen>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "ColorQt.h"
 
 namespace {
 
-// Debian's fonts-wine installs these outside fontconfig's search path.
-constexpr const char* BundledFontFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
+// Debian's fonts-wine installs these outside fontconfig's search path. The
+// bold face's bitmap strikes from 13 pixels per em up are drawn at regular
+// weight, so those sizes are left to its outlines.
+struct BundledFont {
+  const char* File;
+  int FirstBrokenStrike;  // pixels per em; 0 keeps every strike
+};
+
+constexpr BundledFont BundledFonts[] = {
+    {"/usr/share/wine/fonts/tahoma.ttf", 0},
+    {"/usr/share/wine/fonts/tahomabd.ttf", 13},
 };
 
 bool bundledFontsRegistered = false;
@@ -32,6 +40,35 @@ struct WinMetrics {
 
 int BigEndian16(const QByteArray& table, int offset) {
   return static_cast<unsigned char>(table[offset]) << 8 | static_cast<unsigned char>(table[offset + 1]);
+}
+
+std::uint32_t BigEndian32(const QByteArray& table, qsizetype offset) {
+  return std::uint32_t(BigEndian16(table, int(offset))) << 16 | BigEndian16(table, int(offset) + 2);
+}
+
+// Removes the embedded bitmap strikes of ppem pixels per em and more from
+// TrueType font data by dropping their entries from the EBLC table; the
+// rasteriser then draws those sizes from the outlines.
+void DropBitmapStrikes(QByteArray& font, int ppem) {
+  if (font.size() < 12) return;
+  const int tables = BigEndian16(font, 4);
+  for (int i = 0; i < tables && 12 + 16 * i + 16 <= font.size(); ++i) {
+    const qsizetype record = 12 + 16 * i;
+    if (font.mid(record, 4) != "EBLC") continue;
+    const qsizetype eblc = BigEndian32(font, record + 8);
+    if (eblc + 8 > font.size()) return;
+    const std::uint32_t sizes = BigEndian32(font, eblc + 4);
+    // Each bitmapSize record is 48 bytes with ppemY at byte 45; the records
+    // point into the table by offsets from its start, so they can be moved.
+    std::uint32_t kept = 0;
+    for (std::uint32_t k = 0; k < sizes && eblc + 8 + 48 * (k + 1) <= font.size(); ++k) {
+      const qsizetype from = eblc + 8 + 48 * k;
+      if (static_cast<unsigned char>(font[from + 45]) >= ppem) continue;
+      font.replace(eblc + 8 + 48 * kept++, 48, font.mid(from, 48));
+    }
+    for (int byte = 0; byte < 4; ++byte) font[eblc + 4 + byte] = char(kept >> (24 - 8 * byte));
+    return;
+  }
 }
 
 std::optional<WinMetrics> ReadWinMetrics(const QRawFont& raw) {
@@ -95,9 +132,12 @@ void RegisterBundledFonts() {
   // nothing to register with yet, so a later call tries again.
   if (bundledFontsRegistered || !qGuiApp) return;
   bundledFontsRegistered = true;
-  for (const char* file : BundledFontFiles) {
-    if (!QFile::exists(QString::fromUtf8(file))) continue;
-    QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+  for (const BundledFont& bundled : BundledFonts) {
+    QFile file(QString::fromUtf8(bundled.File));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QByteArray data = file.readAll();
+    if (bundled.FirstBrokenStrike > 0) DropBitmapStrikes(data, bundled.FirstBrokenStrike);
+    QFontDatabase::addApplicationFontFromData(data);
   }
 }
 
