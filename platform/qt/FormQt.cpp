@@ -135,12 +135,24 @@ void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) { PressItem(event, tr
 // outer size asked for is kept by resizing the client area once it does.
 void FormWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
+  KeepOuterSize();
+}
+
+void FormWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  KeepOuterSize();
+}
+
+void FormWidget::KeepOuterSize() {
   if ((outerWidth_ || outerHeight_) && FrameMargins() != appliedMargins_) ApplyOuterSize();
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if ((outerWidth_ || outerHeight_) && FrameMargins() != appliedMargins_) ApplyOuterSize();
+  // Qt repaints a resized window whole, but what stays inside it has not
+  // changed, so only the uncovered part counts as repainted.
+  if (isVisible()) drawnPending_ += QRect(QPoint(), event->oldSize().boundedTo(event->size()));
+  KeepOuterSize();
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

@@ -68,12 +68,14 @@ class FormWidget final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   bool PaintingOnScreen() const;
   QMargins FrameMargins() const;
   void ApplyOuterSize();
+  void KeepOuterSize();
   void PressItem(QMouseEvent* event, bool isDouble);
   void FirstPainted();
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "Button.h"
+#include "CheckBox.h"
+#include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "Memo.h"
+#include "qt/NativeQt.h"
+#include "Timer.h"
+
+// A small window with one component of each class; the form keeps a
+// reference to it, so it lives for the whole test run. It is created in another
+// order than its tab order, and the check box's top overlaps the label's
+// bottom rows, as on the program's window.
+const TFormDescription& TestFormDescription();
+
+struct MouseDown {
+  TMouseButton Button;
+  bool Double;
+  int X, Y;
+};
+
+class TTestForm : public TForm {
+ public:
+  explicit TTestForm(const TFormDescription& description = TestFormDescription());
+
+  TMemo& Memo1 = Find<TMemo>(u"Memo1");
+  TMemo& Memo2 = Find<TMemo>(u"Memo2");
+  TButton& Button1 = Find<TButton>(u"Button1");
+  TLabel& Label1 = Find<TLabel>(u"Label1");
+  TImage& Image1 = Find<TImage>(u"Image1");
+  TCheckBox& CheckBox1 = Find<TCheckBox>(u"CheckBox1");
+  TTimer& Timer1 = Find<TTimer>(u"Timer1");
+
+  int Clicks = 0;
+  int Ticks = 0;
+  std::vector<MouseDown> MouseDowns;
+  // Run by the handlers before they count, so that a test can make them fail.
+  std::function<void()> OnButtonClick, OnTimerTick;
+};
+
+// Shows the form and waits until it is on screen and active.
+void ShowAndActivate(TForm& form);
+
+// Runs the event loop until the condition holds or five seconds have passed.
+bool WaitUntil(const std::function<bool()>& condition);
