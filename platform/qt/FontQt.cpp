@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>

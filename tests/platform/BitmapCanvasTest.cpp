@@ -89,6 +89,8 @@ struct LineCase {
   std::vector<std::string> picture;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
 class Lines : public SmallSurface, public testing::WithParamInterface<LineCase> {};
 
 TEST_P(Lines, LeaveOutTheEndPointAndClipAtTheEdges) {
@@ -134,6 +136,8 @@ struct RectangleCase {
   int x1, y1, x2, y2;
   std::vector<std::string> picture;
 };
+
+void PrintTo(const RectangleCase& c, std::ostream* out) { *out << c.name; }
 
 class Rectangles : public SmallSurface, public testing::WithParamInterface<RectangleCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <string>
 
 namespace {
 
@@ -35,12 +36,15 @@ TEST_F(TahomaMetrics, DefaultFontIsTahomaAtEightPoints) {
 }
 
 struct CellCase {
+  const char* name;
   int height;
   bool bold;
   int ascent;
   int descent;
   int digitWidth;
 };
+
+void PrintTo(const CellCase& c, std::ostream* out) { *out << c.name; }
 
 class TahomaCells : public TahomaMetrics, public testing::WithParamInterface<CellCase> {};
 
@@ -63,9 +67,12 @@ TEST_P(TahomaCells, MeasureByTheWindowsAscentAndDescent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FontQt, TahomaCells,
-                         testing::Values(CellCase{-11, false, 11, 2, 6},
-                                         CellCase{-16, true, 16, 3, 10},
-                                         CellCase{-96, false, 96, 20, 52}));
+                         testing::Values(CellCase{"WindowText", -11, false, 11, 2, 6},
+                                         CellCase{"ButtonCaption", -16, true, 16, 3, 10},
+                                         CellCase{"DigitLabel", -96, false, 96, 20, 52}),
+                         [](const testing::TestParamInfo<CellCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(TahomaMetrics, PositiveHeightIsTheWholeCell) {
   EXPECT_EQ(ToQFont(Tahoma(13)).pixelSize(), 11);
