@@ -14,6 +14,8 @@ struct KnownSequence {
   std::vector<int> values;
 };
 
+std::ostream& operator<<(std::ostream& out, const KnownSequence& c) { return out << c.name; }
+
 class RandomKnownSequence : public testing::TestWithParam<KnownSequence> {};
 
 TEST_P(RandomKnownSequence, FollowsTheLinearCongruentialStep) {

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Times whole processes of the program against bare Qt windows, side by side.
+
+For each program: the time from start until its window is mapped, its
+resident memory 2 s later, and its CPU use over 10 s of idling. The runs
+alternate between the program and the baselines, so that the machine's
+load affects all alike; the medians and their ratios are printed.
+
+Usage: whole_process.py BUILD_DIR DATA_DIR [--runs N]
+Needs an X display (DISPLAY) and xdotool.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def window_mapped(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                           capture_output=True, text=True)
+    return found.returncode == 0 and found.stdout.strip() != ""
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def resident_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def measure(command, title, cwd, idle_seconds):
+    start = time.monotonic()
+    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while not window_mapped(title):
+            if process.poll() is not None or time.monotonic() - start > 30:
+                raise RuntimeError(f"{command[0]} showed no window")
+            time.sleep(0.005)
+        mapped = time.monotonic() - start
+        time.sleep(2)
+        rss = resident_mib(process.pid)
+        cpu_before = cpu_seconds(process.pid)
+        time.sleep(idle_seconds)
+        cpu = (cpu_seconds(process.pid) - cpu_before) / idle_seconds * 100
+        return mapped, rss, cpu
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("data")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--idle", type=float, default=10)
+    args = parser.parse_args()
+    build, data = os.path.abspath(args.build), os.path.abspath(args.data)
+    subjects = {
+        "program": ([f"{build}/app/nahodna-cisla"], "Náhodná čísla"),
+        "empty window": ([f"{build}/bench/empty_window"], "Baseline"),
+        "ticking window": ([f"{build}/bench/empty_window", "--ticking"], "Baseline ticking"),
+    }
+    results = {name: [] for name in subjects}
+    for _ in range(args.runs):
+        for name, (command, title) in subjects.items():
+            results[name].append(measure(command, title, data, args.idle))
+    medians = {name: [statistics.median(run[i] for run in runs) for i in range(3)]
+               for name, runs in results.items()}
+    program, empty, ticking = medians["program"], medians["empty window"], medians["ticking window"]
+    for name, (mapped, rss, cpu) in medians.items():
+        print(f"{name:15s} mapped {mapped * 1000:7.1f} ms  rss {rss:6.1f} MiB  idle cpu {cpu:5.2f} %")
+    print(f"start-up ratio to empty window: {program[0] / empty[0]:.2f}")
+    print(f"resident memory over empty window: {program[1] - empty[1]:+.1f} MiB")
+    print(f"idle cpu ratio to ticking window: {program[2] / max(ticking[2], 0.01):.2f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
