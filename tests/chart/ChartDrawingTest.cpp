@@ -82,8 +82,12 @@ TEST_P(ChartBarTest, BarStandsOnTheAxisTwoPixelsACount) {
   EXPECT_EQ(At(left - 1, 149), clWhite);
   EXPECT_EQ(At(right, 149), clWhite);
   EXPECT_EQ(At(left + 4, c.visibleTop), c.topEdgeVisible ? clBlack : clWhite);
-  if (c.visibleTop > 0) EXPECT_EQ(At(left + 4, c.visibleTop - 1), clWhite);
-  if (150 - c.visibleTop > 2) EXPECT_EQ(At(left + 4, c.visibleTop + 1), clWhite) << "filled with the brush";
+  if (c.visibleTop > 0) {
+    EXPECT_EQ(At(left + 4, c.visibleTop - 1), clWhite);
+  }
+  if (150 - c.visibleTop > 2) {
+    EXPECT_EQ(At(left + 4, c.visibleTop + 1), clWhite) << "filled with the brush";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ChartBarTest,
