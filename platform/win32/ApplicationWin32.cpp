@@ -1,0 +1,82 @@
+// The application object on Win32.
+//
+// [x] the title from the executable's module file name
+// [x] a hidden application window, owner of error boxes at start-up
+// [x] the message loop runs until the main form is destroyed (PostQuitMessage)
+// [x] the dialog keys by IsDialogMessageW; Tab without selecting, Enter on a focused button clicks it
+// [x] the default error report as one modal box
+
+#include "ApplicationWin32.h"
+
+#include <string>
+
+#include "Application.h"
+#include "ErrorReport.h"
+#include "Exception.h"
+#include "FormWin32.h"
+#include "MessageBox.h"
+#include "StringWin32.h"
+
+TApplication* Application = nullptr;
+
+struct TApplication::Impl {
+  ~Impl() {
+    if (window) DestroyWindow(window);
+  }
+  HWND window = nullptr;
+};
+
+namespace {
+
+String ModuleFileName() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    if (length == 0) return String();
+    if (length < path.size()) return StringOf(path.data(), length);
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+TApplication::TApplication(int&, char**)
+    : impl_(std::make_unique<Impl>()), title_(ApplicationTitleFrom(ModuleFileName())) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Run() {
+  TForm* main = MainForm();
+  if (!main || !main->Native().hwnd) return;
+  main->Show();
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DeliverMessage(message);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  ShowErrorBox(ErrorBoxText(MessageOf(error)), Title());
+}
+
+void DeliverMessage(MSG& message) {
+  if (ClickButtonOnEnter(message) || MoveFocusOnTab(message)) return;
+  if (TForm::Impl* form = FormOf(GetAncestor(message.hwnd, GA_ROOT)))
+    if (IsDialogMessageW(form->hwnd, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+HWND ApplicationWindow() {
+  if (!Application) return nullptr;
+  HWND& window = Application->Native().window;
+  if (!window)
+    window = CreateWindowExW(0, L"STATIC", WideOf(Application->Title()), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  return window;
+}

@@ -1,0 +1,355 @@
+#include "FormWin32.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Application.h"
+#include "ColorWin32.h"
+#include "FormCanvasWin32.h"
+#include "ResourcesWin32.h"
+#include "StringWin32.h"
+
+namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = 0;
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* impl = static_cast<TForm::Impl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    impl->hwnd = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
+  }
+  if (auto* impl = reinterpret_cast<TForm::Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+    return impl->Handle(message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HICON ProgramIcon(int size) {
+  const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_NAHODNA), IMAGE_ICON, size,
+                                 size, LR_DEFAULTCOLOR);
+  return icon ? static_cast<HICON>(icon) : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+ATOM FormClass() {
+  static const ATOM atom = [] {
+    // The manifest asks for version 6 of the common controls; loading them
+    // makes their BUTTON and EDIT classes the ones the form creates.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // No CS_HREDRAW/CS_VREDRAW: resizing repaints only what is uncovered, so
+    // what the canvas drew elsewhere stays.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = FormProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = ProgramIcon(32);
+    windowClass.hIconSm = ProgramIcon(16);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = L"NahodnaCislaForm";
+    return RegisterClassExW(&windowClass);
+  }();
+  return atom;
+}
+
+TShiftState ShiftOf(WPARAM keys, bool isDouble) {
+  TShiftState shift;
+  shift.Shift = (keys & MK_SHIFT) != 0;
+  shift.Ctrl = (keys & MK_CONTROL) != 0;
+  shift.Alt = GetKeyState(VK_MENU) < 0;
+  shift.Double = isDouble;
+  return shift;
+}
+
+bool Overlaps(const RECT& a, const RECT& b) {
+  RECT common;
+  return IntersectRect(&common, &a, &b) != FALSE;
+}
+
+}  // namespace
+
+TForm::Impl::Impl(TForm& owner, const TFormDescription& description)
+    : form(owner),
+      caption(description.Caption),
+      font(description.Font),
+      color(description.Color),
+      designedTextHeight(description.TextHeight > 0 ? description.TextHeight : 1) {
+  // The form's font follows the screen's resolution; the components then
+  // scale by how high the form's text turned out against the design.
+  const int screenPpi = ScreenPixelsPerInch();
+  if (description.PixelsPerInch > 0 && screenPpi != description.PixelsPerInch)
+    font.Height = MulDiv(font.Height, screenPpi, description.PixelsPerInch);
+  measuredTextHeight = TextCellHeight(font);
+  if (measuredTextHeight <= 0) measuredTextHeight = designedTextHeight;
+
+  RECT outer{0, 0, Scaled(description.ClientWidth), Scaled(description.ClientHeight)};
+  AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+  CreateWindowExW(kFormExStyle, MAKEINTATOM(FormClass()), WideOf(caption), kFormStyle, CW_USEDEFAULT,
+                  CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                  GetModuleHandleW(nullptr), this);
+  if (!hwnd) throw std::runtime_error("cannot create the form's window");
+
+  canvas = std::make_unique<TCanvas>(MakeFormCanvasDriver(*this));
+  canvas->Font = font;
+  canvas->Brush.Color = color;
+}
+
+TForm::Impl::~Impl() {
+  if (hwnd) DestroyWindow(hwnd);
+}
+
+TFont TForm::Impl::ScaledFont(TFont scaled) const {
+  scaled.Height = Scaled(scaled.Height);
+  return scaled;
+}
+
+TFont TForm::Impl::FontOf(const TComponentDescription& description) const {
+  return description.Font ? ScaledFont(*description.Font) : font;
+}
+
+HWND TForm::Impl::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle,
+                              const TComponentDescription& d, const String& text, HFONT childFont) {
+  const HWND child = CreateWindowExW(exStyle, windowClass, WideOf(text), WS_CHILD | WS_VISIBLE | style,
+                                     Scaled(d.Left), Scaled(d.Top), Scaled(d.Width), Scaled(d.Height), hwnd,
+                                     reinterpret_cast<HMENU>(INT_PTR(nextControlId++)),
+                                     GetModuleHandleW(nullptr), nullptr);
+  if (!child) throw std::runtime_error("cannot create a control: " + StringToUtf8(d.Name));
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(childFont), FALSE);
+  return child;
+}
+
+void TForm::Impl::AddTabStop(int tabOrder, HWND control) {
+  if (tabOrder >= 0) tabStops.emplace_back(tabOrder, control);
+}
+
+void TForm::Impl::Invalidate(const RECT& area, bool erase) {
+  if (hwnd) InvalidateRect(hwnd, &area, erase);
+}
+
+HWND TForm::Impl::FirstTabStop() const { return tabStops.empty() ? nullptr : tabStops.front().second; }
+
+bool TForm::Impl::FocusRemembered() {
+  const HWND target = lastFocus && IsChild(hwnd, lastFocus) ? lastFocus : FirstTabStop();
+  if (target) ::SetFocus(target);
+  return target != nullptr;
+}
+
+void TForm::Impl::EraseBackground(HDC dc) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const HBRUSH brush = CreateSolidBrush(ToColorRef(color));
+  FillRect(dc, &client, brush);
+  DeleteObject(brush);
+}
+
+void TForm::Impl::Paint() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(hwnd, &paint);
+  for (TGraphicPart* part : graphics)
+    if (Overlaps(part->Bounds(), paint.rcPaint)) part->Paint(dc);
+  EndPaint(hwnd, &paint);
+}
+
+void TForm::Impl::MouseDown(TMouseButton button, bool isDouble, WPARAM keys, LPARAM position) {
+  const POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  // The part created last lies on top.
+  for (auto part = graphics.rbegin(); part != graphics.rend(); ++part) {
+    const RECT bounds = (*part)->Bounds();
+    if (!PtInRect(&bounds, point)) continue;
+    (*part)->MouseDown(button, ShiftOf(keys, isDouble), point.x - bounds.left, point.y - bounds.top);
+    return;
+  }
+}
+
+LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      EraseBackground(reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED && lParam) {
+        const auto found = clickHandlers.find(reinterpret_cast<HWND>(lParam));
+        if (found != clickHandlers.end()) {
+          const auto click = found->second;
+          click();
+        }
+      }
+      return 0;
+    case WM_TIMER:
+      // No tick is handled before the form has first been shown.
+      if (everShown) {
+        const auto found = timers.find(wParam);
+        if (found != timers.end()) {
+          const auto tick = found->second;
+          tick();
+        }
+      }
+      return 0;
+    case WM_LBUTTONDOWN: MouseDown(TMouseButton::mbLeft, false, wParam, lParam); return 0;
+    case WM_LBUTTONDBLCLK: MouseDown(TMouseButton::mbLeft, true, wParam, lParam); return 0;
+    case WM_RBUTTONDOWN: MouseDown(TMouseButton::mbRight, false, wParam, lParam); return 0;
+    case WM_RBUTTONDBLCLK: MouseDown(TMouseButton::mbRight, true, wParam, lParam); return 0;
+    case WM_MBUTTONDOWN: MouseDown(TMouseButton::mbMiddle, false, wParam, lParam); return 0;
+    case WM_MBUTTONDBLCLK: MouseDown(TMouseButton::mbMiddle, true, wParam, lParam); return 0;
+    case WM_ACTIVATE:
+      // Focus returns to the control that had it when the form was last
+      // deactivated (by a message box, say), or goes to the first in tab order.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(hwnd, focus)) lastFocus = focus;
+        return 0;
+      }
+      if (HIWORD(wParam) || !FocusRemembered()) break;  // minimised, or nothing to focus
+      return 0;
+    case WM_SETFOCUS:
+      FocusRemembered();
+      return 0;
+    case WM_NEXTDLGCTL: {
+      // Sent by the dialog keys and by multi-line edits on Tab.
+      if (LOWORD(lParam)) {
+        ::SetFocus(reinterpret_cast<HWND>(wParam));
+      } else {
+        const HWND next = GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
+        if (next) ::SetFocus(next);
+      }
+      return 0;
+    }
+    case WM_DESTROY:
+      if (Application && Application->MainForm() == &form) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      hwnd = nullptr;
+      return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TForm::Impl* FormOf(HWND window) {
+  if (!window || GetClassLongPtrW(window, GCW_ATOM) != FormClass()) return nullptr;
+  return reinterpret_cast<TForm::Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool ClickButtonOnEnter(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
+  TForm::Impl* form = FormOf(GetParent(message.hwnd));
+  if (!form) return false;
+  const auto found = form->clickHandlers.find(message.hwnd);
+  if (found == form->clickHandlers.end()) return false;
+  const auto click = found->second;
+  click();
+  return true;
+}
+
+bool MoveFocusOnTab(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  TForm::Impl* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
+  if (!form) return false;
+  SendMessageW(form->hwnd, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, 0);
+  return true;
+}
+
+TChildWindow::TChildWindow(TForm::Impl& form, const wchar_t* windowClass, DWORD style, DWORD exStyle,
+                           const TComponentDescription& description, const String& text)
+    : font_(CreateFontHandle(form.FontOf(description))),
+      hwnd_(form.CreateChild(windowClass, style, exStyle, description, text, font_.get())) {
+  form.AddTabStop(description.TabOrder, hwnd_);
+}
+
+TChildWindow::~TChildWindow() {
+  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+}
+
+RECT ChildBounds(HWND child) {
+  RECT bounds{};
+  GetWindowRect(child, &bounds);
+  MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
+// The form's own members.
+
+void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
+
+std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
+                                                                 const TFormDescription& description) {
+  return std::unique_ptr<Impl, ImplDeleter>(new Impl(form, description));
+}
+
+void TForm::FinishBuilding() {
+  auto& stops = impl_->tabStops;
+  std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The dialog keys walk the children in z-order: put them in tab order.
+  for (const auto& stop : stops)
+    SetWindowPos(stop.second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TForm::~TForm() = default;
+
+const String& TForm::Caption() const { return impl_->caption; }
+
+namespace {
+
+RECT WindowBounds(HWND hwnd) {
+  RECT bounds{};
+  if (hwnd) GetWindowRect(hwnd, &bounds);
+  return bounds;
+}
+
+RECT ClientBounds(HWND hwnd) {
+  RECT bounds{};
+  if (hwnd) GetClientRect(hwnd, &bounds);
+  return bounds;
+}
+
+void SetOuterSize(HWND hwnd, int width, int height) {
+  if (hwnd) SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+int TForm::Width() const {
+  const RECT r = WindowBounds(impl_->hwnd);
+  return r.right - r.left;
+}
+
+int TForm::Height() const {
+  const RECT r = WindowBounds(impl_->hwnd);
+  return r.bottom - r.top;
+}
+
+void TForm::SetWidth(int width) { SetOuterSize(impl_->hwnd, width, Height()); }
+
+void TForm::SetHeight(int height) { SetOuterSize(impl_->hwnd, Width(), height); }
+
+int TForm::ClientWidth() const { return ClientBounds(impl_->hwnd).right; }
+
+int TForm::ClientHeight() const { return ClientBounds(impl_->hwnd).bottom; }
+
+const TFont& TForm::Font() const { return impl_->font; }
+
+TColor TForm::Color() const { return impl_->color; }
+
+TCanvas& TForm::Canvas() { return *impl_->canvas; }
+
+void TForm::Show() {
+  if (!impl_->hwnd) return;
+  // The first showing takes the show state the program was started with.
+  ShowWindow(impl_->hwnd, impl_->everShown ? SW_SHOW : SW_SHOWDEFAULT);
+  UpdateWindow(impl_->hwnd);
+  impl_->everShown = true;
+}
+
+void TForm::Close() {
+  if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_CLOSE, 0, 0);
+}
+
+bool TForm::Visible() const { return impl_->hwnd && IsWindowVisible(impl_->hwnd); }

@@ -1,0 +1,38 @@
+#!/bin/sh
+# Builds the Windows executables with mingw-w64, for x86_64 and for i686, and
+# runs the x86_64 tests under wine64: in a wine prefix inside the build
+# folder, with wine's messages silenced, inside Xvfb when there is no display.
+# This kernel cannot run 32-bit programs, so the i686 build is built only.
+#
+# Usage: scripts/build-windows.sh [BUILD_ROOT]   (default: the folder above the project)
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+builds=${1:-$(dirname "$root")}
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -x "$wine64" ] || { echo "wine64 is missing: apt-get install wine64" >&2; exit 1; }
+
+configure_and_build() {  # ARCH DIR
+  cmake -S "$root" -B "$2" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-$1.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DNAHODNA_BENCH=OFF
+  cmake --build "$2"
+}
+
+configure_and_build x86_64 "$builds/build-win64"
+configure_and_build i686 "$builds/build-win32"
+
+# The prefix is made before the tests, so that its first start is not
+# counted against the test discovery's time limit.
+"$root/tests/win32/wine-run.sh" "$builds/build-win64/wineprefix" "$wine64" wineboot --init
+
+run_tests() {
+  ctest --test-dir "$builds/build-win64" --output-on-failure
+}
+if [ -n "${DISPLAY:-}" ]; then
+  run_tests
+else
+  export -f run_tests 2>/dev/null || true
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    ctest --test-dir "$builds/build-win64" --output-on-failure
+fi
