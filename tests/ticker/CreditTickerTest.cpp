@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -46,6 +47,8 @@ struct Box {
 class CreditTickerTest : public testing::Test {
  protected:
   void SetUp() override {
+    // A blinking caret in the memo would count as a change on screen.
+    QApplication::setCursorFlashTime(0);
     CreditTicker = TCreditTicker{};
     form.SetWidth(800);
     form.SetHeight(600);
