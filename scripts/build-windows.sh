@@ -17,22 +17,23 @@ configure_and_build() {  # ARCH DIR
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-$1.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DNAHODNA_BENCH=OFF
   cmake --build "$2"
+  # The program reads its text files from its working directory: they go beside the .exe.
+  cp "$root"/data/t10_*.txt "$2/app/"
 }
 
 configure_and_build x86_64 "$builds/build-win64"
 configure_and_build i686 "$builds/build-win32"
 
 # The prefix is made before the tests, so that its first start is not
-# counted against the test discovery's time limit.
-"$root/tests/win32/wine-run.sh" "$builds/build-win64/wineprefix" "$wine64" wineboot --init
-
-run_tests() {
-  ctest --test-dir "$builds/build-win64" --output-on-failure
-}
+# counted against the test discovery's time limit. Wine keeps the display it
+# was first started with, so both run on the same display.
+# A wine server of this prefix still running from an earlier run keeps its
+# display; it is waited for first.
+WINEPREFIX="$builds/build-win64/wineprefix" "$(dirname "$wine64")/wineserver" -w || true
+prepare_and_test="$root/tests/win32/wine-run.sh $builds/build-win64/wineprefix $wine64 wineboot --init &&
+  ctest --test-dir $builds/build-win64 --output-on-failure"
 if [ -n "${DISPLAY:-}" ]; then
-  run_tests
+  sh -c "$prepare_and_test"
 else
-  export -f run_tests 2>/dev/null || true
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --test-dir "$builds/build-win64" --output-on-failure
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh -c "$prepare_and_test"
 fi
