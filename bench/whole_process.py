@@ -6,14 +6,16 @@ resident memory 2 s later, and its CPU use over 10 s of idling. The runs
 alternate between the program and the baselines, so that the machine's
 load affects all alike; the medians and their ratios are printed.
 
-Usage: whole_process.py BUILD_DIR DATA_DIR [--runs N]
-Needs an X display (DISPLAY) and xdotool.
+Usage: whole_process.py BUILD_DIR DATA_DIR [--runs N] [--idle SECONDS]
+Runs its own Xvfb server, so that nothing else on the display disturbs it;
+needs Xvfb and xdotool.
 """
 import argparse
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -40,12 +42,15 @@ def resident_mib(pid):
 
 
 def measure(command, title, cwd, idle_seconds):
+    errors = tempfile.TemporaryFile()
     start = time.monotonic()
-    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=errors)
     try:
         while not window_mapped(title):
             if process.poll() is not None or time.monotonic() - start > 30:
-                raise RuntimeError(f"{command[0]} showed no window")
+                errors.seek(0)
+                raise RuntimeError(f"{command[0]} showed no window ({process.poll()}): "
+                                   + errors.read().decode(errors="replace"))
             time.sleep(0.005)
         mapped = time.monotonic() - start
         time.sleep(2)
@@ -57,6 +62,18 @@ def measure(command, title, cwd, idle_seconds):
     finally:
         process.terminate()
         process.wait()
+
+
+def start_display():
+    """Starts a private Xvfb server and returns it with its display name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=[write_end],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    return server, f":{number}"
 
 
 def main():
@@ -73,9 +90,14 @@ def main():
         "ticking window": ([f"{build}/bench/empty_window", "--ticking"], "Baseline ticking"),
     }
     results = {name: [] for name in subjects}
-    for _ in range(args.runs):
-        for name, (command, title) in subjects.items():
-            results[name].append(measure(command, title, data, args.idle))
+    server, os.environ["DISPLAY"] = start_display()
+    try:
+        for _ in range(args.runs):
+            for name, (command, title) in subjects.items():
+                results[name].append(measure(command, title, data, args.idle))
+    finally:
+        server.terminate()
+        server.wait()
     medians = {name: [statistics.median(run[i] for run in runs) for i in range(3)]
                for name, runs in results.items()}
     program, empty, ticking = medians["program"], medians["empty window"], medians["ticking window"]

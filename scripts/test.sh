@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the whole suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then in the normal
-# build, whose CTest summary closes the output.
+# Installs what is missing, builds, and runs every test: the Windows builds
+# (64-bit tests under wine), the whole suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the normal build, whose CTest summary
+# closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -10,6 +11,9 @@ install_missing_packages
 build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAHODNA_WARNINGS_AS_ERRORS=ON
 build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAHODNA_WARNINGS_AS_ERRORS=ON \
   -DNAHODNA_SANITIZE=ON -DNAHODNA_BENCH=OFF
+
+echo "== Windows builds, 64-bit tests under wine"
+bash scripts/build-windows.sh "$PWD"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
