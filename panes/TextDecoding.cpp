@@ -4,6 +4,18 @@ namespace {
 
 bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// A surrogate without its partner is no character; like a damaged UTF-8
+// sequence it becomes U+FFFD, so that a pane only ever holds whole characters.
+void ReplaceLoneSurrogates(String& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
+    else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) text[i] = u'\uFFFD';
+  }
+}
+
 String DecodeUtf16(std::string_view bytes, bool bigEndian) {
   // Two bytes make one unit; a last byte without its partner is dropped.
   String text(bytes.size() / 2, u'\0');
@@ -11,6 +23,7 @@ String DecodeUtf16(std::string_view bytes, bool bigEndian) {
     const unsigned char first = bytes[2 * i], second = bytes[2 * i + 1];
     text[i] = bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
   }
+  ReplaceLoneSurrogates(text);
   return text;
 }
 

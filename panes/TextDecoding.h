@@ -10,6 +10,7 @@
 // little-endian, FE FF UTF-16 big-endian; the mark is not part of the text.
 // Without a mark the bytes go to decodeAnsi, the system's ANSI code page
 // unless a caller names another. An invalid UTF-8 sequence becomes U+FFFD,
-// an odd last byte of UTF-16 is dropped, the text ends at its first NUL,
-// and every line break comes out as CR LF.
+// and so does a UTF-16 surrogate without its partner; an odd last byte of
+// UTF-16 is dropped, the text ends at its first NUL, and every line break
+// comes out as CR LF.
 String DecodeTextFile(std::string_view bytes, String (*decodeAnsi)(std::string_view) = DecodeAnsi);

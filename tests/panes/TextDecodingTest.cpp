@@ -39,6 +39,10 @@ TEST(DecodeTextFile, ChoosesEncodingByMarkAndNormalisesText) {
                                   "A\x00"s,
        Cp1252, u"A"},
       {"UTF-16 surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE"s, Cp1252, u"\U0001F600"},
+      {"UTF-16 lone surrogates", "\xFF\xFE\x00\xDC"
+                                 "A\x00\x3D\xD8\r\x00\x3D\xD8"s,
+       Cp1252, u"\uFFFDA\uFFFD\r\n\uFFFD"},
+      {"UTF-16 BE pair cut by the odd last byte", "\xFE\xFF\xD8\x3D\xDE"s, Cp1252, u"\uFFFD"},
       {"lone CR, lone LF and CR LF", "a\rb\nc\r\nd"s, Cp1252, u"a\r\nb\r\nc\r\nd"},
       {"LF CR is two breaks", "a\n\rb"s, Cp1252, u"a\r\n\r\nb"},
       {"CR LF then LF", "a\r\n\nb"s, Cp1252, u"a\r\n\r\nb"},
