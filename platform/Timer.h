@@ -10,8 +10,9 @@ struct TComponentDescription;
 
 // A timer that raises OnTimer every Interval milliseconds through the event
 // loop, from the moment its handler is attached while the form is built.
-// Ticks are delivered by any running event loop, modal boxes included, but
-// none before the form has first been shown.
+// Ticks are delivered by any running event loop, modal boxes included: an
+// error box during start-up sees ticks before the form is shown. Once the
+// form is shown, its first paint comes before the next tick.
 class TTimer : public TComponent {
  public:
   TTimer(TForm& owner, const TComponentDescription& description);

@@ -182,16 +182,17 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
-    case WM_TIMER:
-      // No tick is handled before the form has first been shown.
-      if (everShown) {
-        const auto found = timers.find(wParam);
-        if (found != timers.end()) {
-          const auto tick = found->second;
-          tick();
-        }
+    case WM_TIMER: {
+      // Any message loop delivers ticks, a start-up error box's too. After
+      // the first showing, UpdateWindow has painted the form before the
+      // loop can take a WM_TIMER, which Windows only makes for an empty queue.
+      const auto found = timers.find(wParam);
+      if (found != timers.end()) {
+        const auto tick = found->second;
+        tick();
       }
       return 0;
+    }
     case WM_LBUTTONDOWN: MouseDown(TMouseButton::mbLeft, false, wParam, lParam); return 0;
     case WM_LBUTTONDBLCLK: MouseDown(TMouseButton::mbLeft, true, wParam, lParam); return 0;
     case WM_RBUTTONDOWN: MouseDown(TMouseButton::mbRight, false, wParam, lParam); return 0;

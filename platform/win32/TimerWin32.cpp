@@ -2,7 +2,6 @@
 //
 // [x] armed when its handler is attached, while the form is built
 // [x] WM_TIMER reaches the form in any message loop, a message box's included
-// [x] ticks before the form's first showing are dropped (see the form's WM_TIMER)
 
 #include "Timer.h"
 

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Button.h"
+#include "CreditTicker.h"
 #include "CheckBox.h"
 #include "DigitChart.h"
 #include "Form1Fixture.h"
@@ -147,7 +148,14 @@ TEST_F(Form1Test, MissingFragmentIsReportedAfterTheDigitIsShownCountedAndDrawn) 
 TEST_F(Form1Test, MissingIntroductionIsReportedBeforeTheWindowAndTheChartIsStillReady) {
   TextFiles files = StandardFiles();
   files.erase("t10_uvod.txt");
+  CreditTicker = TCreditTicker{};
+  int positionWhileOpen = -1;
+  errorBoxes.WhileOpen = [&] {
+    QTest::qWait(350);  // the ticker goes on while the box is open
+    positionWhileOpen = CreditTicker.TickerPosition;
+  };
   Start(files);
+  EXPECT_GE(positionWhileOpen, 2);
   ASSERT_EQ(errorBoxes.Seen().size(), 1u);
   const auto& box = errorBoxes.Seen()[0];
   EXPECT_EQ(box.text, "Cannot open file \"" + QDir::current().absoluteFilePath("t10_uvod.txt") +

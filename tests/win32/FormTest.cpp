@@ -31,7 +31,7 @@ int CountPixels(HDC dc, const RECT& area, COLORREF color) {
   return count;
 }
 
-TEST(Form, StartsHiddenAtItsClientSizeAndTicksOnlyOnceShownWithTheFirstControlInTabOrderFocused) {
+TEST(Form, StartsHiddenAtItsClientSizeTicksInAnyMessageLoopAndFocusesTheFirstControlInTabOrder) {
   TTestForm form;
   EXPECT_FALSE(form.Visible());
   EXPECT_EQ(WindowText(form.Window()), u"Zkušební okno");
@@ -47,17 +47,19 @@ TEST(Form, StartsHiddenAtItsClientSizeAndTicksOnlyOnceShownWithTheFirstControlIn
   EXPECT_EQ(form.Label1.Width(), MeasureText(form.Label1.Font(), u"0").cx);
   EXPECT_EQ(form.Label1.Height(), TextCellHeight(form.Label1.Font()));
 
-  // Ticks arriving before the first showing are not handled.
+  // A message loop that runs before the first showing, as a start-up error
+  // box's does, delivers ticks already.
   Sleep(100);  // several of the timer's intervals
   MSG tick;
   ASSERT_TRUE(PeekMessageW(&tick, form.Window(), WM_TIMER, WM_TIMER, PM_NOREMOVE));
   PumpPending();
-  EXPECT_EQ(form.ticks, 0);
+  EXPECT_GT(form.ticks, 0);
 
   ShowAndSettle(form);
   EXPECT_TRUE(form.Visible());
   EXPECT_TRUE(form.Button1.Focused());
-  EXPECT_TRUE(PumpUntil([&] { return form.ticks > 0; }));
+  const int ticksBeforeShowing = form.ticks;
+  EXPECT_TRUE(PumpUntil([&] { return form.ticks > ticksBeforeShowing; }));
 
   form.SetWidth(500);
   form.SetHeight(350);
