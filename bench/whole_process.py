@@ -7,6 +7,10 @@ alternate between the program and the baselines, so that the machine's
 load affects all alike; the medians and their ratios are printed.
 
 Usage: whole_process.py BUILD_DIR DATA_DIR [--runs N] [--idle SECONDS]
+       whole_process.py --windows WIN64_BUILD_DIR DATA_DIR [--runs N]
+The second form runs the 64-bit Windows program and a bare Win32 window
+under wine64, in the build's wine prefix, with its wine server kept running
+so that its start is not counted.
 Runs its own Xvfb server, so that nothing else on the display disturbs it;
 needs Xvfb and xdotool.
 """
@@ -82,30 +86,45 @@ def main():
     parser.add_argument("data")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle", type=float, default=10)
+    parser.add_argument("--windows", action="store_true")
     args = parser.parse_args()
     build, data = os.path.abspath(args.build), os.path.abspath(args.data)
-    subjects = {
-        "program": ([f"{build}/app/nahodna-cisla"], "Náhodná čísla"),
-        "empty window": ([f"{build}/bench/empty_window"], "Baseline"),
-        "ticking window": ([f"{build}/bench/empty_window", "--ticking"], "Baseline ticking"),
-    }
+    if args.windows:
+        wine = ["/usr/lib/wine/wine64"]
+        os.environ.update(WINEPREFIX=f"{build}/wineprefix", WINEDEBUG="-all")
+        subjects = {
+            "program": (wine + [f"{build}/app/nahodna-cisla.exe"], "Náhodná čísla"),
+            "empty window": (wine + [f"{build}/bench/empty_window_win32.exe"], "Baseline"),
+        }
+    else:
+        subjects = {
+            "program": ([f"{build}/app/nahodna-cisla"], "Náhodná čísla"),
+            "empty window": ([f"{build}/bench/empty_window"], "Baseline"),
+            "ticking window": ([f"{build}/bench/empty_window", "--ticking"], "Baseline ticking"),
+        }
     results = {name: [] for name in subjects}
     server, os.environ["DISPLAY"] = start_display()
+    if args.windows:
+        subprocess.Popen(["/usr/lib/wine/wineserver", "-p"]).wait()
     try:
         for _ in range(args.runs):
             for name, (command, title) in subjects.items():
                 results[name].append(measure(command, title, data, args.idle))
     finally:
+        if args.windows:
+            subprocess.run(["/usr/lib/wine/wineserver", "-k"])
         server.terminate()
         server.wait()
     medians = {name: [statistics.median(run[i] for run in runs) for i in range(3)]
                for name, runs in results.items()}
-    program, empty, ticking = medians["program"], medians["empty window"], medians["ticking window"]
+    program, empty = medians["program"], medians["empty window"]
     for name, (mapped, rss, cpu) in medians.items():
         print(f"{name:15s} mapped {mapped * 1000:7.1f} ms  rss {rss:6.1f} MiB  idle cpu {cpu:5.2f} %")
     print(f"start-up ratio to empty window: {program[0] / empty[0]:.2f}")
     print(f"resident memory over empty window: {program[1] - empty[1]:+.1f} MiB")
-    print(f"idle cpu ratio to ticking window: {program[2] / max(ticking[2], 0.01):.2f}")
+    if "ticking window" in medians:
+        ticking = medians["ticking window"]
+        print(f"idle cpu ratio to ticking window: {program[2] / max(ticking[2], 0.01):.2f}")
     return 0
 
 

@@ -15,7 +15,7 @@ wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 configure_and_build() {  # ARCH DIR
   cmake -S "$root" -B "$2" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-$1.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DNAHODNA_BENCH=OFF
+    -DCMAKE_BUILD_TYPE=Release
   cmake --build "$2"
   # The program reads its text files from its working directory: they go beside the .exe.
   cp "$root"/data/t10_*.txt "$2/app/"
