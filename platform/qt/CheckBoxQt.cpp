@@ -11,7 +11,8 @@ struct TCheckBox::Impl {
 };
 
 TCheckBox::TCheckBox(TForm& owner, const TComponentDescription& d)
-    : TControl(d.Name), impl_(std::make_unique<Impl>(Impl{new QCheckBox(owner.Native().widget.get()), d.Text})) {
+    : TControl(d.Name),
+      impl_(std::make_unique<Impl>(Impl{new QCheckBox(owner.Native().widget.get()), d.Text})) {
   TForm::Impl& form = owner.Native();
   const QRect bounds = form.ScaledBounds(d);
   QCheckBox& box = *impl_->widget;

@@ -83,8 +83,7 @@ void FormCanvasDriverQt::Rectangle(int left, int top, int right, int bottom, con
   });
 }
 
-void FormCanvasDriverQt::Text(int x, int y, const String& text, const TFont& font,
-                              const TBrush& brush) {
+void FormCanvasDriverQt::Text(int x, int y, const String& text, const TFont& font, const TBrush& brush) {
   const QRect area(x, y, TextWidth(font, text), MeasureTextCell(font).Height());
   const TColor cell = brush.Color;
   Draw(area, true, [=](QPainter& painter) { PaintTextCell(painter, x, y, text, font, cell); });

@@ -45,8 +45,7 @@ class FormCanvasDriverQt final : public TCanvasDriver {
   FormCanvasDriverQt(FormWidget& widget, FormOverlay& overlay);
 
   void Line(int x0, int y0, int x1, int y1, const TPen& pen) override;
-  void Rectangle(int left, int top, int right, int bottom, const TPen& pen,
-                 const TBrush& brush) override;
+  void Rectangle(int left, int top, int right, int bottom, const TPen& pen, const TBrush& brush) override;
   void Text(int x, int y, const String& text, const TFont& font, const TBrush& brush) override;
   // White outside the client area.
   TColor Pixel(int x, int y) const override;

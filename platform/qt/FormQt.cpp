@@ -15,7 +15,7 @@
 
 namespace {
 
-// a × b / c rounded half away from zero, as the classic scaling rule does it.
+// a × b / c, rounded half away from zero as the classic scaling rule rounds.
 int MulDiv(int a, int b, int c) { return int(std::lround(double(a) * b / c)); }
 
 double ScreenDpi() {
@@ -70,8 +70,10 @@ QSize FormWidget::OuterSize() const {
 }
 
 void FormWidget::AfterFirstPaint(QObject* context, std::function<void()> action) {
-  if (painted_) action();
-  else afterFirstPaint_.emplace_back(context, std::move(action));
+  if (painted_)
+    action();
+  else
+    afterFirstPaint_.emplace_back(context, std::move(action));
 }
 
 QImage FormWidget::Grab(const QRect& area) { return grab(area).toImage(); }
@@ -194,7 +196,8 @@ void TForm::Impl::AddFocusable(int tabOrder, QWidget* widget) {
 
 void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
 
-std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm&, const TFormDescription& description) {
+std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm&,
+                                                                 const TFormDescription& description) {
   std::unique_ptr<Impl, ImplDeleter> impl(new Impl(description));
   impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay);
   FormWidget& widget = *impl->widget;

@@ -10,8 +10,8 @@
 struct TImage::Impl final : SurfaceItem {
   Impl(TImage& image, TForm& owner, const TComponentDescription& d)
       : image(image), form(*owner.Native().widget), bounds(owner.Native().ScaledBounds(d)) {
-    BitmapCanvasQt bitmap = MakeBitmapCanvas(bounds.width(), bounds.height(),
-                                             [this] { form.Invalidate(bounds); });
+    BitmapCanvasQt bitmap =
+        MakeBitmapCanvas(bounds.width(), bounds.height(), [this] { form.Invalidate(bounds); });
     canvas = std::move(bitmap.Canvas);
     driver = bitmap.Driver;
     form.AddItem(this);

@@ -25,8 +25,8 @@ struct TLabel::Impl final : SurfaceItem {
   void Paint(QPainter& painter) const override {
     painter.fillRect(bounds, ToQColor(background));
     const int textWidth = TextWidth(font, caption);
-    const int x = alignment == TAlignment::taCenter ? bounds.left() + (bounds.width() - textWidth) / 2
-                                                    : bounds.left();
+    const int x =
+        alignment == TAlignment::taCenter ? bounds.left() + (bounds.width() - textWidth) / 2 : bounds.left();
     PaintTextCell(painter, x, bounds.top(), caption, font, background);
   }
 

@@ -52,7 +52,8 @@ class MemoWidget final : public QPlainTextEdit {
   // has no focus; making those the plain text colours hides it.
   void HideSelectionWithoutFocus() {
     QPalette colours = QApplication::palette(this);
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Base));
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);

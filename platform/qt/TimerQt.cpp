@@ -43,8 +43,10 @@ int TTimer::Interval() const { return impl_->interval; }
 
 void TTimer::SetOnTimer(TNotifyEvent handler) {
   impl_->onTimer = std::move(handler);
-  if (impl_->onTimer && impl_->interval > 0) impl_->qtimer.start();
-  else impl_->qtimer.stop();
+  if (impl_->onTimer && impl_->interval > 0)
+    impl_->qtimer.start();
+  else
+    impl_->qtimer.stop();
 }
 
 const TNotifyEvent& TTimer::OnTimer() const { return impl_->onTimer; }

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "qt/ColorQt.h"
 #include "TestFormQt.h"
+#include "qt/ColorQt.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(FormCanvasQt, TextAppearsOnAnOpaqueCell) {
   const QRgb face = ToQColor(clBtnFace).rgb();
   int other = 0;
   for (int y = 0; y < cell.height(); ++y)
-    for (int x = 0; x < cell.width(); ++x) other += cell.pixel(x, y) != face && cell.pixel(x, y) != qRgb(255, 0, 0);
+    for (int x = 0; x < cell.width(); ++x)
+      other += cell.pixel(x, y) != face && cell.pixel(x, y) != qRgb(255, 0, 0);
   EXPECT_EQ(other, 0) << "the cell shows only text and background";
   bool sawRed = false;
   for (int x = 300; x < 312; ++x) sawRed |= form.Canvas().Pixel(x, 206) == Red;

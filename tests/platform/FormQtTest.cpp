@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "qt/FontQt.h"
 #include "TestFormQt.h"
+#include "qt/FontQt.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST(FormQt, ComponentsStandAtTheirDescribedBounds) {
   TTestForm form;
   ShowAndActivate(form);
   const Bounds expected[] = {
-      {u"Button1", 8, 8, 100, 40},  {u"Memo2", 240, 80, 150, 60},     {u"Label1", 20, 150, 52, 116},
-      {u"Image1", 120, 150, 100, 80}, {u"Memo1", 240, 8, 150, 60}, {u"CheckBox1", 8, 260, 150, 17},
+      {u"Button1", 8, 8, 100, 40},    {u"Memo2", 240, 80, 150, 60}, {u"Label1", 20, 150, 52, 116},
+      {u"Image1", 120, 150, 100, 80}, {u"Memo1", 240, 8, 150, 60},  {u"CheckBox1", 8, 260, 150, 17},
   };
   for (const Bounds& b : expected) {
     TControl& control = ControlNamed(form, b.Name);
@@ -110,7 +110,8 @@ TEST(FormQt, TabOrderAndFocus) {
   }
   for (std::size_t step = 1; step <= cycle.size(); ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), cycle[(cycle.size() - step) % cycle.size()]) << "Shift+Tab step " << step;
+    EXPECT_EQ(QApplication::focusWidget(), cycle[(cycle.size() - step) % cycle.size()])
+        << "Shift+Tab step " << step;
   }
   // Focusing a memo from the keyboard selects nothing.
   EXPECT_FALSE(static_cast<QPlainTextEdit*>(cycle[0])->textCursor().hasSelection());

@@ -11,8 +11,8 @@
 #include "Image.h"
 #include "Label.h"
 #include "Memo.h"
-#include "qt/NativeQt.h"
 #include "Timer.h"
+#include "qt/NativeQt.h"
 
 // A small window with one component of each class; the form keeps a
 // reference to it, so it lives for the whole test run. It is created in another

@@ -12,8 +12,8 @@
 #include "ErrorBoxWatcher.h"
 #include "ErrorReport.h"
 #include "Exception.h"
-#include "qt/FontQt.h"
 #include "TestFormQt.h"
+#include "qt/FontQt.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(WidgetsQt, ImageReportsPressesInItsOwnPixels) {
     bool Double;
     int X, Y;
   } expected[] = {
-      {TMouseButton::mbLeft, false, 10, 5},  {TMouseButton::mbRight, false, 0, 0},
+      {TMouseButton::mbLeft, false, 10, 5},    {TMouseButton::mbRight, false, 0, 0},
       {TMouseButton::mbMiddle, false, 99, 79}, {TMouseButton::mbLeft, false, 30, 50},
       {TMouseButton::mbLeft, true, 30, 50},
   };
