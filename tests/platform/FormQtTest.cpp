@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
+#include "Application.h"
 #include "TestFormQt.h"
 #include "qt/FontQt.h"
 
@@ -119,4 +121,20 @@ TEST(FormQt, TabOrderAndFocus) {
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(30, 160));   // on the label
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(130, 160));  // on the image
   EXPECT_TRUE(form.Memo1.Focused());
+}
+
+// The loop shows the main form and ends when that form is closed.
+TEST(ApplicationQt, RunShowsTheMainFormAndEndsWhenItCloses) {
+  TTestForm* form = nullptr;
+  Application->CreateForm(form);
+  ASSERT_EQ(Application->MainForm(), form);
+  EXPECT_FALSE(form->Visible());
+  bool shownWhileRunning = false;
+  QTimer::singleShot(50, [&] {
+    shownWhileRunning = form->Visible();
+    form->Close();
+  });
+  Application->Run();
+  EXPECT_TRUE(shownWhileRunning);
+  EXPECT_FALSE(form->Visible());
 }
