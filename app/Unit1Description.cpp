@@ -19,6 +19,7 @@ const TFormDescription Form1Description{
     .PixelsPerInch = 96,
     .TextHeight = 13,
     .OnCreate = u"FormCreate",
+    .Icon = u"nahodna-cisla",
     .Components = {
         {.Class = TComponentClass::Label, .Name = u"Label1", .Left = 88, .Top = 311, .Width = 52,
          .Height = 116, .Text = u"0", .Font = Tahoma(-96), .Alignment = TAlignment::taCenter},

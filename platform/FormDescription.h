@@ -44,5 +44,8 @@ struct TFormDescription {
   int PixelsPerInch = 96;
   int TextHeight = 13;
   String OnCreate;
+  // The name of the program's window icon among its resources; empty for
+  // the system's default icon.
+  String Icon;
   std::vector<TComponentDescription> Components;
 };

@@ -1,8 +1,11 @@
 #include "FormQt.h"
 
+#include <QIcon>
+
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -194,6 +197,19 @@ void TForm::Impl::AddFocusable(int tabOrder, QWidget* widget) {
   focusables.emplace_back(tabOrder, widget);
 }
 
+namespace {
+
+// The icon's images are compiled into the executable as Qt resources under
+// :/icons/, one file for each size.
+QIcon WindowIcon(const String& name) {
+  QIcon icon;
+  for (const int size : {16, 32})
+    icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(ToQString(name)).arg(size), QSize(size, size));
+  return icon;
+}
+
+}  // namespace
+
 void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
 
 std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm&,
@@ -202,6 +218,7 @@ std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm&,
   impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay);
   FormWidget& widget = *impl->widget;
   widget.setWindowTitle(ToQString(impl->caption));
+  if (!description.Icon.empty()) widget.setWindowIcon(WindowIcon(description.Icon));
   widget.setFont(ToQFont(impl->font));
   widget.resize(impl->Scale(description.ClientWidth), impl->Scale(description.ClientHeight));
   impl->canvas = std::make_unique<TCanvas>(std::make_unique<FormCanvasDriverQt>(widget, impl->overlay));

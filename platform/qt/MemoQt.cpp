@@ -26,7 +26,8 @@ class MemoWidget final : public QPlainTextEdit {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The two-pixel sunken edge of a classic edit field.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     HideSelectionWithoutFocus();
   }
 
@@ -88,8 +89,10 @@ TMemo::TMemo(TForm& owner, const TComponentDescription& d)
 TMemo::~TMemo() { delete impl_->widget; }
 
 String TMemo::Text() const {
-  QString text = impl_->widget->toPlainText();
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  // The raw text keeps every character as it was set (no-break spaces, line
+  // separators); only the paragraph breaks become CR LF.
+  QString text = impl_->widget->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   return FromQString(text);
 }
 
