@@ -1,0 +1,64 @@
+#!/bin/sh
+# Makes the Windows zip with scripts/package-windows.sh and checks it: one
+# folder for each program with the four texts beside it, as in data/; the
+# 64-bit folder holds an x86-64 program and the 32-bit one an i386 program,
+# both for the GUI subsystem and needing no DLL that Windows lacks.
+# Skipped (status 77) when the Windows builds are not there.
+#
+# Usage: check-windows-zip.sh SOURCE_DIR BUILD_ROOT
+#   BUILD_ROOT holds build-win64 and build-win32.
+set -eu
+
+source=$1 builds=$2
+texts='t10_uvod.txt t10_Butt1.txt t10_Img1.txt t10_Img1_dole.txt'
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+for build in build-win64 build-win32; do
+  if [ ! -f "$builds/$build/app/nahodna-cisla.exe" ]; then
+    echo "no Windows build in $builds/$build: run scripts/build-windows.sh $builds"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+zip=$("$source/scripts/package-windows.sh" "$builds" "$work/out")
+name=$(basename "$zip" .zip)
+echo "zip: $name.zip, $(wc -c <"$zip") bytes"
+
+{
+  echo "$name/"
+  for folder in 32-bit 64-bit; do
+    echo "$name/$folder/"
+    echo "$name/$folder/nahodna-cisla.exe"
+    for text in $texts; do echo "$name/$folder/$text"; done
+  done
+} | sort >"$work/expected"
+unzip -Z1 "$zip" | sort >"$work/listed"
+diff -u "$work/expected" "$work/listed" || fail "the zip's entries differ (- expected, + zipped)"
+
+unzip -q "$zip" -d "$work/unzipped"
+# The DLLs that every Windows since 7 has in its system folder.
+system_dlls='ADVAPI32.DLL COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL'
+for pair in 64-bit:x86_64:pei-x86-64 32-bit:i686:pei-i386; do
+  folder=${pair%%:*} rest=${pair#*:}
+  arch=${rest%%:*} format=${rest#*:}
+  exe=$work/unzipped/$name/$folder/nahodna-cisla.exe
+  [ -f "$exe" ] || continue  # reported with the entries
+  headers=$("$arch-w64-mingw32-objdump" -p "$exe")
+  echo "$headers" | grep -q "file format $format\$" || fail "$folder/nahodna-cisla.exe is not $format"
+  echo "$headers" | grep -q '^Subsystem.*(Windows GUI)' || fail "$folder/nahodna-cisla.exe is no GUI program"
+  for dll in $(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr a-z A-Z); do
+    case " $system_dlls " in
+      *" $dll "*) ;;
+      *) fail "$folder/nahodna-cisla.exe needs $dll, which is not in the zip" ;;
+    esac
+  done
+  for text in $texts; do
+    cmp -s "$source/data/$text" "$work/unzipped/$name/$folder/$text" || fail "$folder/$text is not data/$text"
+  done
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "Windows zip: the x86-64 and the i386 GUI program, each with its texts, needing system DLLs only"
