@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -17,6 +18,32 @@ namespace {
 // Qt's text document counts positions in int, so this is as much text as a
 // pane can hold; the layer's limit stays well inside it.
 constexpr std::size_t MemoCapacity = std::size_t(std::numeric_limits<int>::max() / 2);
+// Qt lays out each line as a whole, at some 50 bytes and half a microsecond
+// a character; a longer line would hold up the window for many seconds and
+// take gigabytes, so the pane refuses it.
+constexpr std::size_t LongestLine = std::size_t(1) << 22;
+// Qt's wrapping at word boundaries tries every row of a word that is too
+// long for one row again from the word's start, which takes time quadratic
+// in the word's length; a text with such a word is wrapped anywhere instead.
+constexpr std::size_t LongestWordWrappedAtBoundaries = std::size_t(1) << 14;
+
+struct TextShape {
+  std::size_t longestLine = 0;
+  std::size_t longestWord = 0;
+};
+
+TextShape ShapeOf(const String& text) {
+  TextShape shape;
+  std::size_t line = 0, word = 0;
+  for (const char16_t c : text) {
+    const bool lineBreak = c == u'\r' || c == u'\n';
+    line = lineBreak ? 0 : line + 1;
+    word = lineBreak || c == u' ' || c == u'\t' ? 0 : word + 1;
+    shape.longestLine = std::max(shape.longestLine, line);
+    shape.longestWord = std::max(shape.longestWord, word);
+  }
+  return shape;
+}
 
 class MemoWidget final : public QPlainTextEdit {
  public:
@@ -97,7 +124,9 @@ String TMemo::Text() const {
 }
 
 void TMemo::SetText(const String& text) {
-  if (text.size() > MemoCapacity) throw EOutOfResources(u"Text exceeds memo capacity");
+  const TextShape shape = ShapeOf(text);
+  if (text.size() > MemoCapacity || shape.longestLine > LongestLine)
+    throw EOutOfResources(u"Text exceeds memo capacity");
   QString paragraphs;
   try {
     paragraphs = ParagraphsFrom(text);
@@ -107,7 +136,12 @@ void TMemo::SetText(const String& text) {
   MemoWidget& memo = *impl_->widget;
   // One repaint for the whole replacement, when updates come back on.
   memo.setUpdatesEnabled(false);
+  // A change of wrapping lays out the text the pane holds at that moment, so
+  // wrapping anywhere comes before a long word arrives and goes after it left.
+  const bool wrapAnywhere = shape.longestWord > LongestWordWrappedAtBoundaries;
+  if (wrapAnywhere) memo.setWordWrapMode(QTextOption::WrapAnywhere);
   memo.setPlainText(paragraphs);
+  if (!wrapAnywhere) memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   memo.moveCursor(QTextCursor::Start);
   memo.verticalScrollBar()->setValue(0);
   memo.setUpdatesEnabled(true);
