@@ -69,15 +69,24 @@ def measure(command, title, cwd, idle_seconds):
 
 
 def start_display():
-    """Starts a private Xvfb server and returns it with its display name."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=[write_end],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as announced:
-        number = announced.readline().strip()
-    return server, f":{number}"
+    """Starts a private Xvfb server and returns it with its display name.
+
+    The number is picked from a range of its own, away from the servers that
+    test scripts start, and the server is waited for until it answers."""
+    for number in range(170, 200):
+        if os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if server.poll() is not None:
+                break
+            if subprocess.run(["xdpyinfo", "-display", f":{number}"], capture_output=True).returncode == 0:
+                return server, f":{number}"
+            time.sleep(0.05)
+        server.kill()
+        server.wait()
+    raise RuntimeError("no display could be started")
 
 
 def main():
