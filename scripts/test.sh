@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Windows builds
 # (64-bit tests under wine), the packages (left in build/packages), the whole
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# normal build, whose CTest summary closes the output; it includes the tests
-# of the install, the packages and the start from the desktop entry.
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
+# fuzzing the text-file decoding, the stress tests (press storm, long run,
+# memcheck) and the figures of all these, then the normal build, whose CTest
+# summary closes the output; it includes the tests of the install, the
+# packages and the start from the desktop entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -25,6 +27,15 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-ctest --test-dir build-sanitize -j "$(nproc)" --output-on-failure
+# The stress tests run once, below, in the normal build: they are slow under
+# the sanitizers, and valgrind cannot run a sanitized program.
+ctest --test-dir build-sanitize -j "$(nproc)" --output-on-failure -LE stress
+echo "== Fuzzing the text-file decoding for 60 s"
+bash tests/fuzz/fuzz.sh build-fuzz 60
+echo "== Stress: press storm, long run, memcheck"
+rm -rf build/figures
+ctest --test-dir build -j "$(nproc)" --output-on-failure -L stress
+echo "== Figures"
+cat build-fuzz/figures.txt build/figures/*.txt
 echo "== Tests"
-ctest --test-dir build -j "$(nproc)" --output-on-failure
+ctest --test-dir build -j "$(nproc)" --output-on-failure -LE stress
