@@ -38,6 +38,8 @@ constexpr TextFile kTextFiles[] = {{"t10_uvod.txt", Load::AtStartUp},
                                    {"t10_Img1.txt", Load::ChartAbove},
                                    {"t10_Img1_dole.txt", Load::ChartBelow}};
 
+std::ostream& operator<<(std::ostream& out, const TextFile& file) { return out << file.name; }
+
 std::string RandomBytes() {
   std::mt19937 generator(8);
   std::string bytes(4096, '\0');
