@@ -23,6 +23,9 @@ echo "== Packages: the Debian package and the Windows zip, in build/packages"
 ls build/packages/*.deb
 bash scripts/package-windows.sh "$PWD" build/packages
 
+# Every test runs in the same locale, whatever the machine's: text files
+# without a mark are read in the code page that the locale gives.
+export LC_ALL=C.UTF-8
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
