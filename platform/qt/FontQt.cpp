@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "ColorQt.h"
 
@@ -88,8 +90,16 @@ int ScaleRounded(int designUnits, int pixelSize, int unitsPerEm) {
   return int(std::lround(double(designUnits) * pixelSize / unitsPerEm));
 }
 
+// Design metrics belong to a face, not to a size: they are read once for
+// each family and weight, since finding a face's tables costs a font engine.
+// Before a GUI application exists no face is found, and nothing is kept.
 std::optional<WinMetrics> WinMetricsOf(const QFont& font) {
-  return ReadWinMetrics(QRawFont::fromFont(font));
+  static std::map<std::pair<QString, int>, std::optional<WinMetrics>> known;
+  const std::pair<QString, int> face{font.family(), font.weight()};
+  if (const auto found = known.find(face); found != known.end()) return found->second;
+  std::optional<WinMetrics> metrics = ReadWinMetrics(QRawFont::fromFont(font));
+  if (qGuiApp) known.emplace(face, metrics);
+  return metrics;
 }
 
 // Whether the font's gasp table asks for grey-scale smoothing at this pixel
