@@ -12,10 +12,11 @@ The second form runs the 64-bit Windows program and a bare Win32 window
 under wine64, in the build's wine prefix, with its wine server kept running
 so that its start is not counted.
 Runs its own Xvfb server, so that nothing else on the display disturbs it;
-needs Xvfb and xdotool.
+needs Xvfb and xev.
 """
 import argparse
 import os
+import select
 import statistics
 import subprocess
 import sys
@@ -25,10 +26,30 @@ import time
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def window_mapped(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                           capture_output=True, text=True)
-    return found.returncode == 0 and found.stdout.strip() != ""
+class MapWatcher:
+    """Reports the mapping of top-level windows on the display as it happens.
+
+    One long-lived xev reads the root window's substructure events, so that
+    no polling process competes with the program being timed."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                        stdout=subprocess.PIPE)
+        self.events = self.process.stdout.fileno()
+
+    def wait_for_map(self, deadline, alive):
+        while time.monotonic() < deadline and alive():
+            if select.select([self.events], [], [], 0.05)[0] and b"MapNotify" in os.read(self.events, 65536):
+                return time.monotonic()
+        return None
+
+    def discard_pending(self):
+        while select.select([self.events], [], [], 0)[0]:
+            os.read(self.events, 65536)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
 
 
 def cpu_seconds(pid):
@@ -45,18 +66,17 @@ def resident_mib(pid):
     return float("nan")
 
 
-def measure(command, title, cwd, idle_seconds):
+def measure(command, watcher, cwd, idle_seconds):
     errors = tempfile.TemporaryFile()
     start = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL, stderr=errors)
     try:
-        while not window_mapped(title):
-            if process.poll() is not None or time.monotonic() - start > 30:
-                errors.seek(0)
-                raise RuntimeError(f"{command[0]} showed no window ({process.poll()}): "
-                                   + errors.read().decode(errors="replace"))
-            time.sleep(0.005)
-        mapped = time.monotonic() - start
+        mapped_at = watcher.wait_for_map(start + 30, lambda: process.poll() is None)
+        if mapped_at is None:
+            errors.seek(0)
+            raise RuntimeError(f"{command[0]} showed no window ({process.poll()}): "
+                               + errors.read().decode(errors="replace"))
+        mapped = mapped_at - start
         time.sleep(2)
         rss = resident_mib(process.pid)
         cpu_before = cpu_seconds(process.pid)
@@ -66,6 +86,9 @@ def measure(command, title, cwd, idle_seconds):
     finally:
         process.terminate()
         process.wait()
+        # The unmapping and destruction events of this window are not the next one's.
+        time.sleep(0.3)
+        watcher.discard_pending()
 
 
 def start_display():
@@ -116,11 +139,13 @@ def main():
     server, os.environ["DISPLAY"] = start_display()
     if args.windows:
         subprocess.Popen(["/usr/lib/wine/wineserver", "-p"]).wait()
+    watcher = MapWatcher()
     try:
         for _ in range(args.runs):
-            for name, (command, title) in subjects.items():
-                results[name].append(measure(command, title, data, args.idle))
+            for name, (command, _title) in subjects.items():
+                results[name].append(measure(command, watcher, data, args.idle))
     finally:
+        watcher.close()
         if args.windows:
             subprocess.run(["/usr/lib/wine/wineserver", "-k"])
         server.terminate()
