@@ -14,6 +14,7 @@
 
 #include "CheckBox.h"
 #include "Exception.h"
+#include "WorkingFolder.h"
 #include "Form.h"
 #include "FragmentFiles.h"
 #include "Memo.h"
@@ -53,24 +54,7 @@ class TPaneForm : public TForm {
 // the program loads its files relative to its working directory.
 class MemoLoadingTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char previous[PATH_MAX];
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    previous_ = previous;
-    char pattern[] = "/tmp/panes-memo-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    ASSERT_EQ(chdir(pattern), 0);
-    char current[PATH_MAX];
-    ASSERT_NE(getcwd(current, sizeof current), nullptr);
-    directory_ = current;
-  }
-  void TearDown() override {
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
-    std::system(("rm -rf '" + directory_ + "'").c_str());
-  }
-  static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  static void Write(const std::string& name, const std::string& bytes) { WorkingFolder::Write(name, bytes); }
   // The message LoadFromFile throws, or "no error".
   std::string LoadError(const String& name) {
     try {
@@ -83,10 +67,8 @@ class MemoLoadingTest : public testing::Test {
 
   TPaneForm form_;
   TMemo& memo_ = form_.Memo1;
-  std::string directory_;
-
- private:
-  std::string previous_;
+  WorkingFolder folder_{"panes-memo"};
+  const std::string& directory_ = folder_.Path();
 };
 
 TEST_F(MemoLoadingTest, ReplacesTheWholeTextCaretAtStart) {

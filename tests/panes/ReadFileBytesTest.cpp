@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Exception.h"
+#include "WorkingFolder.h"
 
 using namespace std::string_literals;
 
@@ -32,24 +33,9 @@ int OpenDescriptorCount() {
 class ReadFileBytesTest : public testing::Test {
  protected:
   void SetUp() override {
-    char previous[PATH_MAX];
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    previous_ = previous;
-    char pattern[] = "/tmp/panes-read-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    ASSERT_EQ(chdir(pattern), 0);
-    char current[PATH_MAX];
-    ASSERT_NE(getcwd(current, sizeof current), nullptr);
-    directory_ = current;
     ASSERT_EQ(mkdir("sub", 0755), 0);
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(previous_.c_str()), 0);
-    std::system(("rm -rf '" + directory_ + "'").c_str());
-  }
-  static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  static void Write(const std::string& name, const std::string& bytes) { WorkingFolder::Write(name, bytes); }
   // The message ReadFileBytes throws for the name.
   static std::string ErrorFor(const String& name) {
     try {
@@ -60,10 +46,8 @@ class ReadFileBytesTest : public testing::Test {
     return "no error";
   }
 
-  std::string directory_;
-
- private:
-  std::string previous_;
+  WorkingFolder folder_{"panes-read"};
+  const std::string& directory_ = folder_.Path();
 };
 
 TEST_F(ReadFileBytesTest, ReadsEveryByteOfTheFile) {
