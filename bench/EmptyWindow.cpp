@@ -1,7 +1,10 @@
-// The baseline for the whole-process benchmarks: a bare Qt window of the
-// program's size, optionally with a 100 ms timer that paints one character
-// a tick, as the program's credit line does.
+// The baselines for the whole-process benchmarks: a bare Qt window of the
+// program's size; with --ticking, a 100 ms timer that paints one character
+// a tick, as the program's credit line does; with --text, one line of text
+// in a label sized to it before the window shows, the least that any window
+// showing text has to do.
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -37,8 +40,10 @@ class TickingWindow : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool ticking = argc > 1 && std::strcmp(argv[1], "--ticking") == 0;
+  const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
   TickingWindow window(ticking);
   window.setWindowTitle(ticking ? QStringLiteral("Baseline ticking") : QStringLiteral("Baseline"));
+  if (text) (new QLabel(QStringLiteral("Náhodná čísla"), &window))->adjustSize();
   window.resize(800, 600);
   window.show();
   return app.exec();

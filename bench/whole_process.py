@@ -128,11 +128,13 @@ def main():
         subjects = {
             "program": (wine + [f"{build}/app/nahodna-cisla.exe"], "Náhodná čísla"),
             "empty window": (wine + [f"{build}/bench/empty_window_win32.exe"], "Baseline"),
+            "text window": (wine + [f"{build}/bench/empty_window_win32.exe", "--text"], "Baseline"),
         }
     else:
         subjects = {
             "program": ([f"{build}/app/nahodna-cisla"], "Náhodná čísla"),
             "empty window": ([f"{build}/bench/empty_window"], "Baseline"),
+            "text window": ([f"{build}/bench/empty_window", "--text"], "Baseline text"),
             "ticking window": ([f"{build}/bench/empty_window", "--ticking"], "Baseline ticking"),
         }
     results = {name: [] for name in subjects}
@@ -156,6 +158,8 @@ def main():
     for name, (mapped, rss, cpu) in medians.items():
         print(f"{name:15s} mapped {mapped * 1000:7.1f} ms  rss {rss:6.1f} MiB  idle cpu {cpu:5.2f} %")
     print(f"start-up ratio to empty window: {program[0] / empty[0]:.2f}")
+    print(f"start-up ratio to text window: {program[0] / medians['text window'][0]:.2f}"
+          f" (text window to empty: {medians['text window'][0] / empty[0]:.2f})")
     print(f"resident memory over empty window: {program[1] - empty[1]:+.1f} MiB")
     if "ticking window" in medians:
         ticking = medians["ticking window"]
