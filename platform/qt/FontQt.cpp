@@ -49,57 +49,95 @@ std::uint32_t BigEndian32(const QByteArray& table, qsizetype offset) {
   return std::uint32_t(BigEndian16(table, int(offset))) << 16 | BigEndian16(table, int(offset) + 2);
 }
 
+// Where a table of TrueType font data lies, found through the table
+// directory; nothing when the data has no such table or it would run past
+// the data's end.
+struct TableExtent {
+  qsizetype Offset;
+  qsizetype Length;
+};
+
+std::optional<TableExtent> FindTable(const QByteArray& font, const char* tag) {
+  if (font.size() < 12) return std::nullopt;
+  const int tables = BigEndian16(font, 4);
+  for (int i = 0; i < tables && 12 + 16 * i + 16 <= font.size(); ++i) {
+    const qsizetype record = 12 + 16 * i;
+    if (font.mid(record, 4) != tag) continue;
+    const std::uint32_t offset = BigEndian32(font, record + 8), length = BigEndian32(font, record + 12);
+    if (offset > std::uint64_t(font.size()) || length > font.size() - offset) return std::nullopt;
+    return TableExtent{offset, length};
+  }
+  return std::nullopt;
+}
+
+QByteArray FontTable(const QByteArray& font, const char* tag) {
+  const std::optional<TableExtent> table = FindTable(font, tag);
+  return table ? font.mid(table->Offset, table->Length) : QByteArray();
+}
+
 // Removes the embedded bitmap strikes of ppem pixels per em and more from
 // TrueType font data by dropping their entries from the EBLC table; the
 // rasteriser then draws those sizes from the outlines.
 void DropBitmapStrikes(QByteArray& font, int ppem) {
-  if (font.size() < 12) return;
-  const int tables = BigEndian16(font, 4);
-  for (int i = 0; i < tables && 12 + 16 * i + 16 <= font.size(); ++i) {
-    const qsizetype record = 12 + 16 * i;
-    if (font.mid(record, 4) != "EBLC") continue;
-    const qsizetype eblc = BigEndian32(font, record + 8);
-    if (eblc + 8 > font.size()) return;
-    const std::uint32_t sizes = BigEndian32(font, eblc + 4);
-    // Each bitmapSize record is 48 bytes with ppemY at byte 45; the records
-    // point into the table by offsets from its start, so they can be moved.
-    std::uint32_t kept = 0;
-    for (std::uint32_t k = 0; k < sizes && eblc + 8 + 48 * (k + 1) <= font.size(); ++k) {
-      const qsizetype from = eblc + 8 + 48 * k;
-      if (static_cast<unsigned char>(font[from + 45]) >= ppem) continue;
-      font.replace(eblc + 8 + 48 * kept++, 48, font.mid(from, 48));
-    }
-    for (int byte = 0; byte < 4; ++byte) font[eblc + 4 + byte] = char(kept >> (24 - 8 * byte));
-    return;
+  const std::optional<TableExtent> table = FindTable(font, "EBLC");
+  if (!table || table->Length < 8) return;
+  const qsizetype eblc = table->Offset, end = table->Offset + table->Length;
+  const std::uint32_t sizes = BigEndian32(font, eblc + 4);
+  // Each bitmapSize record is 48 bytes with ppemY at byte 45; the records
+  // point into the table by offsets from its start, so they can be moved.
+  std::uint32_t kept = 0;
+  for (std::uint32_t k = 0; k < sizes && eblc + 8 + 48 * (k + 1) <= end; ++k) {
+    const qsizetype from = eblc + 8 + 48 * k;
+    if (static_cast<unsigned char>(font[from + 45]) >= ppem) continue;
+    font.replace(eblc + 8 + 48 * kept++, 48, font.mid(from, 48));
   }
+  for (int byte = 0; byte < 4; ++byte) font[eblc + 4 + byte] = char(kept >> (24 - 8 * byte));
 }
 
-std::optional<WinMetrics> ReadWinMetrics(const QRawFont& raw) {
-  const QByteArray os2 = raw.fontTable("OS/2");
-  const QByteArray head = raw.fontTable("head");
+// The tables that the metrics come from, fetched by tag from a face.
+template <class TableOf>
+std::optional<WinMetrics> ReadWinMetrics(const TableOf& tableOf) {
+  const QByteArray os2 = tableOf("OS/2");
+  const QByteArray head = tableOf("head");
   // usWinAscent and usWinDescent sit at bytes 74 and 76 of every OS/2
   // version; unitsPerEm at byte 18 of the head table.
   if (os2.size() < 78 || head.size() < 20) return std::nullopt;
-  WinMetrics metrics{BigEndian16(head, 18), BigEndian16(os2, 74), BigEndian16(os2, 76),
-                     raw.fontTable("gasp")};
+  WinMetrics metrics{BigEndian16(head, 18), BigEndian16(os2, 74), BigEndian16(os2, 76), tableOf("gasp")};
   if (metrics.UnitsPerEm == 0) return std::nullopt;
   return metrics;
+}
+
+// Design metrics belong to a face, not to a size, so they are kept for each
+// family and weight: finding a face's tables through Qt costs a font engine.
+std::map<std::pair<QString, int>, std::optional<WinMetrics>>& KnownFaces() {
+  static std::map<std::pair<QString, int>, std::optional<WinMetrics>> known;
+  return known;
 }
 
 int ScaleRounded(int designUnits, int pixelSize, int unitsPerEm) {
   return int(std::lround(double(designUnits) * pixelSize / unitsPerEm));
 }
 
-// Design metrics belong to a face, not to a size: they are read once for
-// each family and weight, since finding a face's tables costs a font engine.
 // Before a GUI application exists no face is found, and nothing is kept.
 std::optional<WinMetrics> WinMetricsOf(const QFont& font) {
-  static std::map<std::pair<QString, int>, std::optional<WinMetrics>> known;
   const std::pair<QString, int> face{font.family(), font.weight()};
-  if (const auto found = known.find(face); found != known.end()) return found->second;
-  std::optional<WinMetrics> metrics = ReadWinMetrics(QRawFont::fromFont(font));
-  if (qGuiApp) known.emplace(face, metrics);
+  if (const auto found = KnownFaces().find(face); found != KnownFaces().end()) return found->second;
+  const QRawFont raw = QRawFont::fromFont(font);
+  std::optional<WinMetrics> metrics = ReadWinMetrics([&raw](const char* tag) { return raw.fontTable(tag); });
+  if (qGuiApp) KnownFaces().emplace(face, metrics);
   return metrics;
+}
+
+// A bundled face's metrics are read from the data it was registered with,
+// so that no engine is made just to measure it. usWeightClass is at byte 4
+// of the OS/2 table.
+void RememberBundledFace(int id, const QByteArray& data) {
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  const QByteArray os2 = FontTable(data, "OS/2");
+  if (families.isEmpty() || os2.size() < 6) return;
+  const int weight = QFont::Weight(BigEndian16(os2, 4));
+  KnownFaces().emplace(std::pair{families.front(), weight},
+                       ReadWinMetrics([&data](const char* tag) { return FontTable(data, tag); }));
 }
 
 // Whether the font's gasp table asks for grey-scale smoothing at this pixel
@@ -148,7 +186,7 @@ void RegisterBundledFonts() {
     if (!file.open(QIODevice::ReadOnly)) continue;
     QByteArray data = file.readAll();
     if (bundled.FirstBrokenStrike > 0) DropBitmapStrikes(data, bundled.FirstBrokenStrike);
-    QFontDatabase::addApplicationFontFromData(data);
+    RememberBundledFace(QFontDatabase::addApplicationFontFromData(data), data);
   }
 }
 
