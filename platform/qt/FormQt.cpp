@@ -1,12 +1,12 @@
 #include "FormQt.h"
 
-#include <QIcon>
-
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -200,11 +200,17 @@ void TForm::Impl::AddFocusable(int tabOrder, QWidget* widget) {
 namespace {
 
 // The icon's images are compiled into the executable as Qt resources under
-// :/icons/, one file for each size.
+// :/icons/, one PNG file for each size. Reading them as PNG, without format
+// detection, keeps the image reader from loading every image plugin on the
+// system to ask whether it reads PNG too.
 QIcon WindowIcon(const String& name) {
   QIcon icon;
-  for (const int size : {16, 32})
-    icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(ToQString(name)).arg(size), QSize(size, size));
+  for (const int size : {16, 32}) {
+    const QString file = QStringLiteral(":/icons/%1-%2.png").arg(ToQString(name)).arg(size);
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
 }
 
