@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "Application.h"
 #include "ErrorReport.h"
@@ -20,7 +22,12 @@
 TApplication* Application = nullptr;
 
 struct TApplication::Impl {
-  Impl(int& argc, char** argv) : qapp(argc, argv) {}
+  Impl(int& argc, char** argv) : qapp(argc, argv) { fontconfigLoading.join(); }
+  // Reading fontconfig's configuration and font lists is the longest step of
+  // the start that has to come before any text is measured; it runs while the
+  // application connects to the display, and is done before the first font
+  // is asked for.
+  std::thread fontconfigLoading{[] { FcInit(); }};
   QApplication qapp;
 };
 
@@ -28,6 +35,10 @@ TApplication::TApplication(int& argc, char** argv)
     : impl_(std::make_unique<Impl>(argc, argv)),
       title_(ApplicationTitleFrom(argc > 0 ? FromQString(QFile::decodeName(argv[0])) : String())) {
   RegisterBundledFonts();
+  // Every window of the program, message boxes included, starts from the
+  // form's default face; a text control laid out before its own font is set
+  // then needs no engine for the desktop's face.
+  QApplication::setFont(ToQFont(DefaultFont()));
   // The loop ends when the main form closes, not when some last window does.
   QApplication::setQuitOnLastWindowClosed(false);
   Application = this;
