@@ -8,9 +8,9 @@ load affects all alike; the medians and their ratios are printed.
 
 Usage: whole_process.py BUILD_DIR DATA_DIR [--runs N] [--idle SECONDS]
        whole_process.py --windows WIN64_BUILD_DIR DATA_DIR [--runs N]
-The second form runs the 64-bit Windows program and a bare Win32 window
-under wine64, in the build's wine prefix, with its wine server kept running
-so that its start is not counted.
+The second form runs the 64-bit Windows program and bare Win32 windows
+under wine64, in the build's wine prefix, with its wine server and its
+desktop kept running so that their starts are not counted.
 Runs its own Xvfb server, so that nothing else on the display disturbs it;
 needs Xvfb and xev.
 """
@@ -91,6 +91,21 @@ def measure(command, watcher, cwd, idle_seconds):
         watcher.discard_pending()
 
 
+def keep_desktop_running(command, watcher):
+    """Starts a window that stays open through all the runs under wine.
+
+    Wine starts its desktop process with the first window of a session and
+    ends it some time after the last one closes, so each start would pay for
+    it or not by chance. On Windows the desktop is always there; a window kept
+    open keeps it there too."""
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if watcher.wait_for_map(time.monotonic() + 30, lambda: process.poll() is None) is None:
+        raise RuntimeError("the window that keeps wine's desktop running did not show")
+    time.sleep(0.5)
+    watcher.discard_pending()
+    return process
+
+
 def start_display():
     """Starts a private Xvfb server and returns it with its display name.
 
@@ -142,11 +157,16 @@ def main():
     if args.windows:
         subprocess.Popen(["/usr/lib/wine/wineserver", "-p"]).wait()
     watcher = MapWatcher()
+    desktop = keep_desktop_running(wine + [f"{build}/bench/empty_window_win32.exe"], watcher) \
+        if args.windows else None
     try:
         for _ in range(args.runs):
             for name, (command, _title) in subjects.items():
                 results[name].append(measure(command, watcher, data, args.idle))
     finally:
+        if desktop:
+            desktop.terminate()
+            desktop.wait()
         watcher.close()
         if args.windows:
             subprocess.run(["/usr/lib/wine/wineserver", "-k"])
@@ -154,12 +174,18 @@ def main():
         server.wait()
     medians = {name: [statistics.median(run[i] for run in runs) for i in range(3)]
                for name, runs in results.items()}
+    # Other work on the machine only ever delays a start, so the fastest of
+    # the runs is printed too: it is the steadier figure on a busy machine.
+    fastest = {name: min(run[0] for run in runs) for name, runs in results.items()}
     program, empty = medians["program"], medians["empty window"]
     for name, (mapped, rss, cpu) in medians.items():
-        print(f"{name:15s} mapped {mapped * 1000:7.1f} ms  rss {rss:6.1f} MiB  idle cpu {cpu:5.2f} %")
-    print(f"start-up ratio to empty window: {program[0] / empty[0]:.2f}")
-    print(f"start-up ratio to text window: {program[0] / medians['text window'][0]:.2f}"
-          f" (text window to empty: {medians['text window'][0] / empty[0]:.2f})")
+        print(f"{name:15s} mapped {mapped * 1000:7.1f} ms (fastest {fastest[name] * 1000:6.1f})"
+              f"  rss {rss:6.1f} MiB  idle cpu {cpu:5.2f} %")
+    for baseline in ("empty window", "text window"):
+        print(f"start-up ratio to {baseline}: {program[0] / medians[baseline][0]:.2f}"
+              f" (fastest runs: {fastest['program'] / fastest[baseline]:.2f})")
+    print(f"text window to empty window: {medians['text window'][0] / empty[0]:.2f}"
+          f" (fastest runs: {fastest['text window'] / fastest['empty window']:.2f})")
     print(f"resident memory over empty window: {program[1] - empty[1]:+.1f} MiB")
     if "ticking window" in medians:
         ticking = medians["ticking window"]
