@@ -285,10 +285,27 @@ std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
   return std::unique_ptr<Impl, ImplDeleter>(new Impl(form, description));
 }
 
+namespace {
+
+// Whether the stops come in this order when walking the parent's children in
+// z-order; other children may lie between them.
+bool InZOrder(HWND parent, const std::vector<std::pair<int, HWND>>& stops) {
+  auto next = stops.begin();
+  for (HWND child = GetWindow(parent, GW_CHILD); child && next != stops.end();
+       child = GetWindow(child, GW_HWNDNEXT))
+    if (child == next->second) ++next;
+  return next == stops.end();
+}
+
+}  // namespace
+
 void TForm::FinishBuilding() {
   auto& stops = impl_->tabStops;
   std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // The dialog keys walk the children in z-order: put them in tab order.
+  // Controls created in tab order are in it already, and each move costs a
+  // round of window messages, so they are left as they are.
+  if (InZOrder(impl_->hwnd, stops)) return;
   for (const auto& stop : stops)
     SetWindowPos(stop.second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -312,7 +329,12 @@ RECT ClientBounds(HWND hwnd) {
 }
 
 void SetOuterSize(HWND hwnd, int width, int height) {
-  if (hwnd) SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!hwnd) return;
+  // Setting the size it has already would still send a round of window
+  // messages, for nothing.
+  const RECT now = WindowBounds(hwnd);
+  if (now.right - now.left == width && now.bottom - now.top == height) return;
+  SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
