@@ -9,7 +9,7 @@ load affects all alike; the medians and their ratios are printed.
 Usage: whole_process.py BUILD_DIR DATA_DIR [--runs N] [--idle SECONDS]
        whole_process.py --windows WIN64_BUILD_DIR DATA_DIR [--runs N]
 The second form runs the 64-bit Windows program and bare Win32 windows
-under wine64, in the build's wine prefix, with its wine server and its
+(the last two with the program's manifest and common controls) under wine64, in the build's wine prefix, with its wine server and its
 desktop kept running so that their starts are not counted.
 Runs its own Xvfb server, so that nothing else on the display disturbs it;
 needs Xvfb and xev.
@@ -144,6 +144,11 @@ def main():
             "program": (wine + [f"{build}/app/nahodna-cisla.exe"], "Náhodná čísla"),
             "empty window": (wine + [f"{build}/bench/empty_window_win32.exe"], "Baseline"),
             "text window": (wine + [f"{build}/bench/empty_window_win32.exe", "--text"], "Baseline"),
+            # The manifest's common controls, as the program loads them, and
+            # then the program's four kinds of control in the window too.
+            "common controls": (wine + [f"{build}/bench/common_controls_window_win32.exe"], "Baseline"),
+            "controls window": (wine + [f"{build}/bench/common_controls_window_win32.exe", "--controls"],
+                                "Baseline"),
         }
     else:
         subjects = {
@@ -179,13 +184,15 @@ def main():
     fastest = {name: min(run[0] for run in runs) for name, runs in results.items()}
     program, empty = medians["program"], medians["empty window"]
     for name, (mapped, rss, cpu) in medians.items():
-        print(f"{name:15s} mapped {mapped * 1000:7.1f} ms (fastest {fastest[name] * 1000:6.1f})"
+        print(f"{name:16s} mapped {mapped * 1000:7.1f} ms (fastest {fastest[name] * 1000:6.1f})"
               f"  rss {rss:6.1f} MiB  idle cpu {cpu:5.2f} %")
-    for baseline in ("empty window", "text window"):
+    baselines = [name for name in medians if name not in ("program", "empty window", "ticking window")]
+    for baseline in ["empty window"] + baselines:
         print(f"start-up ratio to {baseline}: {program[0] / medians[baseline][0]:.2f}"
               f" (fastest runs: {fastest['program'] / fastest[baseline]:.2f})")
-    print(f"text window to empty window: {medians['text window'][0] / empty[0]:.2f}"
-          f" (fastest runs: {fastest['text window'] / fastest['empty window']:.2f})")
+    for baseline in baselines:
+        print(f"{baseline} to empty window: {medians[baseline][0] / empty[0]:.2f}"
+              f" (fastest runs: {fastest[baseline] / fastest['empty window']:.2f})")
     print(f"resident memory over empty window: {program[1] - empty[1]:+.1f} MiB")
     if "ticking window" in medians:
         ticking = medians["ticking window"]
