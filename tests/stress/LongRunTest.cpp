@@ -48,7 +48,7 @@ TEST_F(LongRunTest, TicksAndFragmentLoadsKeepMemoryFlatAndCloseEveryFile) {
   ASSERT_TRUE(form->CheckBox1->Checked());
   const char* const shown[] = {"Fragment tlačítka\r\nvoid Button1Click()\r\n", "Sloupce – DrawBar\r\n",
                                "Osy\r\n"};
-  const int descriptorsBefore = OpenDescriptorCount();
+  const auto filesBefore = OpenFiles();
   long residentAfterWarmUp = 0;
   int ticks = 0;
   for (int load = 1; load <= kLoads; ++load) {
@@ -65,15 +65,15 @@ TEST_F(LongRunTest, TicksAndFragmentLoadsKeepMemoryFlatAndCloseEveryFile) {
     if (load == kWarmUpLoads) residentAfterWarmUp = ResidentKiB();
   }
   const long growth = ResidentKiB() - residentAfterWarmUp;
-  const int leaked = OpenDescriptorCount() - descriptorsBefore;
+  const std::string leaked = NewOpenFiles(filesBefore, OpenFiles());
 
   EXPECT_TRUE(errorBoxes.Seen().empty());
-  EXPECT_EQ(leaked, 0) << "file descriptors left open";
+  EXPECT_EQ(leaked, "") << "files left open";
   EXPECT_LE(growth, 1024) << "KiB more resident after the run than after " << kWarmUpLoads << " loads";
   WriteFigure("longrun", "long run: " + std::to_string(ticks) + " ticks, " + std::to_string(kLoads) +
                              " fragment loads, rss " + MiBDelta(growth) + " after the first " +
-                             std::to_string(kWarmUpLoads) + " loads; fds " + std::to_string(leaked) +
-                             " leaked (" + std::to_string(descriptorsBefore) + " open before and after)");
+                             std::to_string(kWarmUpLoads) + " loads; " + std::to_string(filesBefore.size()) +
+                             " files open before, " + (leaked.empty() ? "none" : "some") + " more after");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 // What the process holds, as the kernel counts it.
@@ -7,9 +8,13 @@
 // Resident memory (VmRSS) in KiB.
 long ResidentKiB();
 
-// Open file descriptors, as entries of /proc/self/fd; the descriptor that
-// reads the folder itself is not counted.
-int OpenDescriptorCount();
+// Descriptors open on files of the file system, each with its path, as
+// /proc/self/fd lists them. Pipes, sockets and event descriptors are left
+// out: Qt's pooled worker threads open and close those as they come and go.
+std::map<int, std::string> OpenFiles();
+
+// The entries of now that were not in before, one "fd -> path" a line.
+std::string NewOpenFiles(const std::map<int, std::string>& before, const std::map<int, std::string>& now);
 
 // Writes one line of figures under the build folder's figures/ as
 // <name>.txt, for the test command to print at its end.
