@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -207,6 +208,8 @@ QIcon WindowIcon(const String& name) {
   QIcon icon;
   for (const int size : {16, 32}) {
     const QString file = QStringLiteral(":/icons/%1-%2.png").arg(ToQString(name)).arg(size);
+    // An executable built without the icon's resources (a test's) shows no icon.
+    if (!QFile::exists(file)) continue;
     QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
     icon.addPixmap(QPixmap::fromImage(reader.read()));
