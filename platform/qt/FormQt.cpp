@@ -2,9 +2,9 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
