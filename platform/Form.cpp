@@ -34,7 +34,10 @@ Event HandlerNamed(const std::map<String, std::variant<TNotifyEvent, TMouseEvent
 }  // namespace
 
 TForm::TForm(const TFormDescription& description)
-    : TComponent(description.Name), description_(description), impl_(MakeImpl(*this, description)) {
+    : TComponent(description.Name),
+      description_(description),
+      scaling_(TScaling::ForScreen(description)),
+      impl_(MakeImpl(*this, description)) {
   for (const auto& component : description.Components)
     components_.push_back(BuildComponent(*this, component));
   FinishBuilding();

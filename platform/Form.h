@@ -11,6 +11,7 @@
 #include "Font.h"
 #include "FormDescription.h"
 #include "Object.h"
+#include "Scaling.h"
 
 // A top-level window built from its stored description. It owns every
 // component the description lists, for its whole life.
@@ -29,8 +30,10 @@ class TForm : public TComponent {
   void SetHeight(int height);
   int ClientWidth() const;
   int ClientHeight() const;
-  const TFont& Font() const;
+  const TFont& Font() const { return scaling_.FormFont(); }
   TColor Color() const;
+  // How the description's bounds and fonts are fitted to this screen.
+  const TScaling& Scaling() const { return scaling_; }
 
   // The window's own client surface, used straight away: nothing drawn on
   // it is kept, and any repaint of an area wipes what was drawn there. The
@@ -75,6 +78,7 @@ class TForm : public TComponent {
   void FinishBuilding();
 
   const TFormDescription& description_;
+  TScaling scaling_;
   std::unique_ptr<Impl, ImplDeleter> impl_;
   std::vector<std::unique_ptr<TComponent>> components_;
   TNotifyEvent onCreate_;

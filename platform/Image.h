@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Control.h"
 #include "Object.h"
+#include "Rect.h"
 
 class TForm;
 struct TComponentDescription;
@@ -18,6 +19,7 @@ class TImage : public TControl {
   TImage(TForm& owner, const TComponentDescription& description);
   ~TImage() override;
 
+  TRect Bounds() const { return {Left(), Top(), Left() + Width(), Top() + Height()}; }
   TCanvas& Canvas();
   // Whether anything has been drawn yet, that is whether the raster exists.
   bool HasPicture() const;
@@ -25,10 +27,20 @@ class TImage : public TControl {
   // Raised for a press of the left, right or middle button, with X and Y in
   // the image's pixels; the second press of a double click is marked Double.
   TMouseEvent OnMouseDown;
+  // Raises OnMouseDown as a press of the user would, through the form's
+  // error report.
+  void MouseDown(TMouseButton button, TShiftState shift, int X, int Y);
 
   struct Impl;
   Impl& Native() { return *impl_; }
+  // Frees the backend's part; defined by the backend, where Impl is complete.
+  struct ImplDeleter {
+    void operator()(Impl* impl) const;
+  };
 
  private:
-  std::unique_ptr<Impl> impl_;
+  // The backend's part, made once the image knows its bounds.
+  static std::unique_ptr<Impl, ImplDeleter> MakeImpl(TImage& image, TForm& owner);
+
+  std::unique_ptr<Impl, ImplDeleter> impl_;
 };

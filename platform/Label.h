@@ -4,9 +4,10 @@
 
 #include "Control.h"
 #include "Font.h"
+#include "FormDescription.h"
+#include "Rect.h"
 
 class TForm;
-struct TComponentDescription;
 
 // A caption painted on the form's own surface, beneath the windowed
 // controls. It sizes itself to its caption and keeps its left edge; the
@@ -16,14 +17,31 @@ class TLabel : public TControl {
   TLabel(TForm& owner, const TComponentDescription& description);
   ~TLabel() override;
 
-  const String& Caption() const;
-  // Changes the caption, resizes the label to it and repaints its area.
+  const String& Caption() const { return caption_; }
+  // Changes the caption, resizes the label to it and repaints its old and
+  // its new area. The caption it has already changes nothing, so that
+  // nothing drawn over the label is wiped for it.
   void SetCaption(const String& caption);
-  const TFont& Font() const;
+  const TFont& Font() const { return font_; }
+  TAlignment Alignment() const { return alignment_; }
+  TRect Bounds() const { return {Left(), Top(), Left() + Width(), Top() + Height()}; }
 
   struct Impl;
   Impl& Native() { return *impl_; }
+  // Frees the backend's part; defined by the backend, where Impl is complete.
+  struct ImplDeleter {
+    void operator()(Impl* impl) const;
+  };
 
  private:
-  std::unique_ptr<Impl> impl_;
+  void FitToCaption();
+  // The backend's part: made once the label knows its bounds; Repaint asks
+  // for the area that the label covered before and the one it covers now.
+  static std::unique_ptr<Impl, ImplDeleter> MakeImpl(TLabel& label, TForm& owner);
+  void Repaint(const TRect& before);
+
+  String caption_;
+  TFont font_;
+  TAlignment alignment_;
+  std::unique_ptr<Impl, ImplDeleter> impl_;
 };

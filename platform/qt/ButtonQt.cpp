@@ -39,10 +39,10 @@ TButton::TButton(TForm& owner, const TComponentDescription& d)
     : TControl(d.Name),
       impl_(std::make_unique<Impl>(Impl{new ButtonWidget(owner.Native().widget.get()), d.Text})) {
   TForm::Impl& form = owner.Native();
-  const QRect bounds = form.ScaledBounds(d);
+  const QRect bounds = ToQRect(owner.Scaling().Bounds(d));
   ButtonWidget& button = *impl_->widget;
   button.setGeometry(bounds);
-  button.setFont(ToQFont(form.ScaledFont(d.Font)));
+  button.setFont(ToQFont(owner.Scaling().FontOf(d)));
   button.setText(ToQString(d.Text));
   QObject::connect(&button, &QPushButton::clicked, [this] { Click(); });
   form.AddFocusable(d.TabOrder, &button);

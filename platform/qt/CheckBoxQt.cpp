@@ -14,10 +14,10 @@ TCheckBox::TCheckBox(TForm& owner, const TComponentDescription& d)
     : TControl(d.Name),
       impl_(std::make_unique<Impl>(Impl{new QCheckBox(owner.Native().widget.get()), d.Text})) {
   TForm::Impl& form = owner.Native();
-  const QRect bounds = form.ScaledBounds(d);
+  const QRect bounds = ToQRect(owner.Scaling().Bounds(d));
   QCheckBox& box = *impl_->widget;
   box.setGeometry(bounds);
-  box.setFont(ToQFont(form.ScaledFont(d.Font)));
+  box.setFont(ToQFont(owner.Scaling().FontOf(d)));
   box.setText(ToQString(d.Text));
   box.setTristate(false);
   box.setChecked(false);

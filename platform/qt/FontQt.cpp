@@ -235,19 +235,17 @@ String FromQString(const QString& text) {
   return String(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
 }
 
-TFont DefaultFont() {
+String DefaultFaceName() {
   RegisterBundledFonts();
-  TFont font;
   // Tahoma is the face the program was designed with; where no Tahoma is
   // known, the desktop's own user-interface face stands in for it.
   const bool haveTahoma = !qGuiApp || QFontDatabase::families().contains(QStringLiteral("Tahoma"));
-  font.Name = haveTahoma ? String(u"Tahoma")
-                         : FromQString(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  return haveTahoma ? String(u"Tahoma") : FromQString(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+}
+
+int ScreenPixelsPerInch() {
   const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-  const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-  font.Height = -int(std::lround(8 * dpi / 72));
-  font.Color = clWindowText;
-  return font;
+  return screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
 }
 
 int TextCellHeight(const TFont& font) { return MeasureTextCell(font).Height(); }

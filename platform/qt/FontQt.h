@@ -29,9 +29,6 @@ QFont ToQFont(const TFont& font);
 // measure it.
 TextCellMetrics MeasureTextCell(const TFont& font);
 
-// The advance width of the text in that font, in pixels.
-int TextWidth(const TFont& font, const String& text);
-
 // Paints text with its cell's top-left at (x, y): the cell is first filled
 // with the brush colour, then the text is drawn in the font's colour with
 // its baseline one ascent below y.

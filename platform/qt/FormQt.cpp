@@ -3,41 +3,25 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 
 #include "ColorQt.h"
 #include "FontQt.h"
 
-namespace {
-
-// a × b / c, rounded half away from zero as the classic scaling rule rounds.
-int MulDiv(int a, int b, int c) { return int(std::lround(double(a) * b / c)); }
-
-double ScreenDpi() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->logicalDotsPerInchY() : 96.0;
-}
-
-}  // namespace
-
-FormWidget::FormWidget(TColor color, FormOverlay& overlay) : color_(color), overlay_(overlay) {
+FormWidget::FormWidget(TColor color, FormOverlay& overlay, const TTabOrder<QWidget*>& tabOrder)
+    : color_(color), overlay_(overlay), tabOrder_(tabOrder) {
   // Resizing repaints only what it uncovers, so drawings outside that area
   // stay until something else repaints over them.
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
 }
-
-void FormWidget::RemoveItem(SurfaceItem* item) { std::erase(items_, item); }
 
 void FormWidget::Invalidate(const QRect& area) {
   overlay_.Wipe(area);
@@ -100,10 +84,11 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(color_));
-  for (const SurfaceItem* item : items_) {
-    if (!area.intersects(item->Bounds())) continue;
+  for (const SurfaceItem* item : items_.All()) {
+    const QRect bounds = ToQRect(item->Bounds());
+    if (!area.intersects(bounds)) continue;
     painter.save();
-    painter.setClipRect(item->Bounds(), Qt::IntersectClip);
+    painter.setClipRect(bounds, Qt::IntersectClip);
     item->Paint(painter);
     painter.restore();
   }
@@ -121,16 +106,21 @@ void FormWidget::FirstPainted() {
 }
 
 void FormWidget::PressItem(QMouseEvent* event, bool isDouble) {
-  const Qt::MouseButton button = event->button();
-  if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
-  const QPoint position = event->position().toPoint();
-  // The item painted last lies on top.
-  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-    const QRect bounds = (*item)->Bounds();
-    if (!bounds.contains(position)) continue;
-    (*item)->MousePress(button, event->modifiers(), position - bounds.topLeft(), isDouble);
-    return;
+  TMouseButton button;
+  switch (event->button()) {
+    case Qt::LeftButton: button = TMouseButton::mbLeft; break;
+    case Qt::RightButton: button = TMouseButton::mbRight; break;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; break;
+    default: return;
   }
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  TShiftState shift;
+  shift.Shift = modifiers.testFlag(Qt::ShiftModifier);
+  shift.Ctrl = modifiers.testFlag(Qt::ControlModifier);
+  shift.Alt = modifiers.testFlag(Qt::AltModifier);
+  shift.Double = isDouble;
+  const QPoint position = event->position().toPoint();
+  items_.MouseDown(button, shift, position.x(), position.y());
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) { PressItem(event, false); }
@@ -166,36 +156,20 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (OnClosed) OnClosed();
 }
 
-TForm::Impl::Impl(const TFormDescription& description)
-    : caption(description.Caption), color(description.Color), font(description.Font) {
-  // The form's font follows the screen's resolution first; the measured
-  // height of that font then gives the ratio for everything else.
-  const int dpi = int(std::lround(ScreenDpi()));
-  if (description.PixelsPerInch > 0 && dpi != description.PixelsPerInch)
-    font.Height = MulDiv(font.Height, dpi, description.PixelsPerInch);
-  const int measured = TextCellHeight(font);
-  if (description.TextHeight > 0 && measured > 0 && measured != description.TextHeight) {
-    scaleNumerator = measured;
-    scaleDenominator = description.TextHeight;
-  }
+// Tab and Shift+Tab from any control of the form end here: the controls
+// pass them up to their window.
+bool FormWidget::focusNextPrevChild(bool next) {
+  QWidget* target = tabOrder_.Next(focusWidget(), !next);
+  if (!target) return false;
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
-int TForm::Impl::Scale(int length) const { return MulDiv(length, scaleNumerator, scaleDenominator); }
+TForm::Impl::Impl(const TFormDescription& description) : caption(description.Caption), color(description.Color) {}
 
-TFont TForm::Impl::ScaledFont(const std::optional<TFont>& own) const {
-  if (!own) return font;
-  TFont scaled = *own;
-  scaled.Height = Scale(scaled.Height);
-  return scaled;
-}
-
-QRect TForm::Impl::ScaledBounds(const TComponentDescription& d) const {
-  return QRect(Scale(d.Left), Scale(d.Top), Scale(d.Width), Scale(d.Height));
-}
-
-void TForm::Impl::AddFocusable(int tabOrder, QWidget* widget) {
+void TForm::Impl::AddFocusable(int order, QWidget* widget) {
   widget->setFocusPolicy(Qt::StrongFocus);
-  focusables.emplace_back(tabOrder, widget);
+  tabOrder.Add(order, widget);
 }
 
 namespace {
@@ -221,30 +195,26 @@ QIcon WindowIcon(const String& name) {
 
 void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
 
-std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm&,
+std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
                                                                  const TFormDescription& description) {
   std::unique_ptr<Impl, ImplDeleter> impl(new Impl(description));
-  impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay);
+  impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay, impl->tabOrder);
   FormWidget& widget = *impl->widget;
+  const TScaling& scaling = form.Scaling();
   widget.setWindowTitle(ToQString(impl->caption));
   if (!description.Icon.empty()) widget.setWindowIcon(WindowIcon(description.Icon));
-  widget.setFont(ToQFont(impl->font));
-  widget.resize(impl->Scale(description.ClientWidth), impl->Scale(description.ClientHeight));
+  widget.setFont(ToQFont(scaling.FormFont()));
+  widget.resize(scaling.Length(description.ClientWidth), scaling.Length(description.ClientHeight));
   impl->canvas = std::make_unique<TCanvas>(std::make_unique<FormCanvasDriverQt>(widget, impl->overlay));
-  impl->canvas->Font = impl->font;
+  impl->canvas->Font = scaling.FormFont();
   impl->canvas->Brush.Color = impl->color;
   return impl;
 }
 
 void TForm::FinishBuilding() {
-  auto& focusables = impl_->focusables;
-  std::stable_sort(focusables.begin(), focusables.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 1; i < focusables.size(); ++i)
-    QWidget::setTabOrder(focusables[i - 1].second, focusables[i].second);
   // No control is preselected, so the first in tab order gets the focus when
   // the window first becomes active.
-  if (!focusables.empty()) focusables.front().second->setFocus(Qt::OtherFocusReason);
+  if (QWidget* first = impl_->tabOrder.First()) first->setFocus(Qt::OtherFocusReason);
 }
 
 TForm::~TForm() = default;
@@ -256,7 +226,6 @@ void TForm::SetWidth(int width) { impl_->widget->SetOuterSize(width, std::nullop
 void TForm::SetHeight(int height) { impl_->widget->SetOuterSize(std::nullopt, height); }
 int TForm::ClientWidth() const { return impl_->widget->width(); }
 int TForm::ClientHeight() const { return impl_->widget->height(); }
-const TFont& TForm::Font() const { return impl_->font; }
 TColor TForm::Color() const { return impl_->color; }
 TCanvas& TForm::Canvas() { return *impl_->canvas; }
 void TForm::Show() { impl_->widget->show(); }

@@ -19,27 +19,25 @@
 
 #include "Form.h"
 #include "FormCanvasQt.h"
+#include "PaintedParts.h"
+#include "TabOrder.h"
 
 class QPainter;
 
-// Something the form widget paints on its own surface (a label, an image)
-// and that may answer mouse presses there.
-class SurfaceItem {
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+// Something the form widget paints on its own surface (a label, an image).
+class SurfaceItem : public TPaintedPart {
  public:
-  virtual ~SurfaceItem() = default;
-  // Where it stands, in client pixels.
-  virtual QRect Bounds() const = 0;
   virtual void Paint(QPainter& painter) const = 0;
-  // A press inside Bounds(); position in the item's own pixels.
-  virtual void MousePress(Qt::MouseButton, Qt::KeyboardModifiers, QPoint, bool /*isDouble*/) {}
 };
 
 class FormWidget final : public QWidget {
  public:
-  FormWidget(TColor color, FormOverlay& overlay);
+  FormWidget(TColor color, FormOverlay& overlay, const TTabOrder<QWidget*>& tabOrder);
 
-  void AddItem(SurfaceItem* item) { items_.push_back(item); }
-  void RemoveItem(SurfaceItem* item);
+  void AddItem(SurfaceItem* item) { items_.Add(item); }
+  void RemoveItem(SurfaceItem* item) { items_.Remove(item); }
   // Repaints an area for a reason of its own (a new caption, a new bar):
   // what the canvas drew there is wiped.
   void Invalidate(const QRect& area);
@@ -70,6 +68,7 @@ class FormWidget final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   bool PaintingOnScreen() const;
@@ -81,7 +80,8 @@ class FormWidget final : public QWidget {
 
   TColor color_;
   FormOverlay& overlay_;
-  std::vector<SurfaceItem*> items_;
+  const TTabOrder<QWidget*>& tabOrder_;
+  TPaintedParts<SurfaceItem> items_;
   // Areas asked to repaint only to show new canvas drawings.
   QRegion drawnPending_;
   bool painted_ = false;
@@ -93,20 +93,12 @@ class FormWidget final : public QWidget {
 struct TForm::Impl {
   Impl(const TFormDescription& description);
 
-  // A length of the description scaled to the screen.
-  int Scale(int length) const;
-  // A component's font scaled to the screen; absent, the form's own font.
-  TFont ScaledFont(const std::optional<TFont>& font) const;
-  QRect ScaledBounds(const TComponentDescription& description) const;
-  // Lets a windowed control take part in the tab order.
-  void AddFocusable(int tabOrder, QWidget* widget);
+  // Lets a windowed control take the focus, and a place in the tab order.
+  void AddFocusable(int order, QWidget* widget);
 
   String caption;
   TColor color;
-  TFont font;
-  // The scaling ratio, measured text height over designed text height.
-  int scaleNumerator = 1, scaleDenominator = 1;
-  std::vector<std::pair<int, QWidget*>> focusables;
+  TTabOrder<QWidget*> tabOrder;
   FormOverlay overlay;
   std::unique_ptr<FormWidget> widget;
   std::unique_ptr<TCanvas> canvas;

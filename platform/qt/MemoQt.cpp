@@ -104,10 +104,10 @@ struct TMemo::Impl {
 TMemo::TMemo(TForm& owner, const TComponentDescription& d)
     : TControl(d.Name), impl_(std::make_unique<Impl>(Impl{new MemoWidget(owner.Native().widget.get())})) {
   TForm::Impl& form = owner.Native();
-  const QRect bounds = form.ScaledBounds(d);
+  const QRect bounds = ToQRect(owner.Scaling().Bounds(d));
   MemoWidget& memo = *impl_->widget;
   memo.setGeometry(bounds);
-  memo.setFont(ToQFont(form.ScaledFont(d.Font)));
+  memo.setFont(ToQFont(owner.Scaling().FontOf(d)));
   memo.setPlainText(ParagraphsFrom(d.Text));
   form.AddFocusable(d.TabOrder, &memo);
   SetBoundsRecord(bounds.x(), bounds.y(), bounds.width(), bounds.height());

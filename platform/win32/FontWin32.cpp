@@ -17,7 +17,9 @@ class ScreenDc {
   HDC dc_;
 };
 
-String DefaultGuiFace() {
+}  // namespace
+
+String DefaultFaceName() {
   wchar_t face[LF_FACESIZE] = {};
   DWORD size = sizeof face;
   if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes",
@@ -26,8 +28,6 @@ String DefaultGuiFace() {
     return StringOf(face, wcslen(face));
   return u"MS Sans Serif";
 }
-
-}  // namespace
 
 FontHandle CreateFontHandle(const TFont& font, TGlyphEdges edges) {
   const DWORD quality = edges == TGlyphEdges::Aliased ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
@@ -54,12 +54,6 @@ int ScreenPixelsPerInch() {
   return GetDeviceCaps(screen.Get(), LOGPIXELSY);
 }
 
-TFont DefaultFont() {
-  TFont font;
-  font.Name = DefaultGuiFace();
-  font.Height = -MulDiv(8, ScreenPixelsPerInch(), 72);
-  font.Color = clWindowText;
-  return font;
-}
-
 int TextCellHeight(const TFont& font) { return MeasureText(font, String()).cy; }
+
+int TextWidth(const TFont& font, const String& text) { return MeasureText(font, text).cx; }

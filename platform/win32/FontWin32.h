@@ -27,6 +27,3 @@ FontHandle CreateFontHandle(const TFont& font, TGlyphEdges edges = TGlyphEdges::
 
 // The size of one line of text in that font: its advance width and its cell height.
 SIZE MeasureText(const TFont& font, const String& text);
-
-// The screen's logical resolution in pixels per inch.
-int ScreenPixelsPerInch();

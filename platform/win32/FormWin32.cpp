@@ -9,7 +9,6 @@
 #include "Application.h"
 #include "ColorWin32.h"
 #include "FormCanvasWin32.h"
-#include "ResourcesWin32.h"
 #include "StringWin32.h"
 
 namespace {
@@ -28,9 +27,13 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-HICON ProgramIcon(int size) {
-  const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_NAHODNA), IMAGE_ICON, size,
-                                 size, LR_DEFAULTCOLOR);
+// One size of the window icon that the description names, from the
+// executable's resources; the system's default icon when the description
+// names none or the executable lacks it. Shared icons are never freed.
+HICON WindowIcon(const String& name, int size) {
+  const HANDLE icon = name.empty() ? nullptr
+                                   : LoadImageW(GetModuleHandleW(nullptr), WideOf(name), IMAGE_ICON, size, size,
+                                                LR_DEFAULTCOLOR | LR_SHARED);
   return icon ? static_cast<HICON>(icon) : LoadIconW(nullptr, IDI_APPLICATION);
 }
 
@@ -47,8 +50,6 @@ ATOM FormClass() {
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = FormProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = ProgramIcon(32);
-    windowClass.hIconSm = ProgramIcon(16);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = L"NahodnaCislaForm";
     return RegisterClassExW(&windowClass);
@@ -65,36 +66,28 @@ TShiftState ShiftOf(WPARAM keys, bool isDouble) {
   return shift;
 }
 
-bool Overlaps(const RECT& a, const RECT& b) {
+bool Overlaps(const TRect& a, const RECT& b) {
   RECT common;
-  return IntersectRect(&common, &a, &b) != FALSE;
+  const RECT first = ToRECT(a);
+  return IntersectRect(&common, &first, &b) != FALSE;
 }
 
 }  // namespace
 
 TForm::Impl::Impl(TForm& owner, const TFormDescription& description)
-    : form(owner),
-      caption(description.Caption),
-      font(description.Font),
-      color(description.Color),
-      designedTextHeight(description.TextHeight > 0 ? description.TextHeight : 1) {
-  // The form's font follows the screen's resolution; the components then
-  // scale by how high the form's text turned out against the design.
-  const int screenPpi = ScreenPixelsPerInch();
-  if (description.PixelsPerInch > 0 && screenPpi != description.PixelsPerInch)
-    font.Height = MulDiv(font.Height, screenPpi, description.PixelsPerInch);
-  measuredTextHeight = TextCellHeight(font);
-  if (measuredTextHeight <= 0) measuredTextHeight = designedTextHeight;
-
-  RECT outer{0, 0, Scaled(description.ClientWidth), Scaled(description.ClientHeight)};
+    : form(owner), caption(description.Caption), color(description.Color) {
+  const TScaling& scaling = owner.Scaling();
+  RECT outer{0, 0, scaling.Length(description.ClientWidth), scaling.Length(description.ClientHeight)};
   AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
   CreateWindowExW(kFormExStyle, MAKEINTATOM(FormClass()), WideOf(caption), kFormStyle, CW_USEDEFAULT,
                   CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                   GetModuleHandleW(nullptr), this);
   if (!hwnd) throw std::runtime_error("cannot create the form's window");
+  SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(WindowIcon(description.Icon, 32)));
+  SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(WindowIcon(description.Icon, 16)));
 
   canvas = std::make_unique<TCanvas>(MakeFormCanvasDriver(*this));
-  canvas->Font = font;
+  canvas->Font = scaling.FormFont();
   canvas->Brush.Color = color;
 }
 
@@ -102,19 +95,11 @@ TForm::Impl::~Impl() {
   if (hwnd) DestroyWindow(hwnd);
 }
 
-TFont TForm::Impl::ScaledFont(TFont scaled) const {
-  scaled.Height = Scaled(scaled.Height);
-  return scaled;
-}
-
-TFont TForm::Impl::FontOf(const TComponentDescription& description) const {
-  return description.Font ? ScaledFont(*description.Font) : font;
-}
-
 HWND TForm::Impl::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle,
                               const TComponentDescription& d, const String& text, HFONT childFont) {
+  const TRect bounds = form.Scaling().Bounds(d);
   const HWND child = CreateWindowExW(exStyle, windowClass, WideOf(text), WS_CHILD | WS_VISIBLE | style,
-                                     Scaled(d.Left), Scaled(d.Top), Scaled(d.Width), Scaled(d.Height), hwnd,
+                                     bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), hwnd,
                                      reinterpret_cast<HMENU>(INT_PTR(nextControlId++)),
                                      GetModuleHandleW(nullptr), nullptr);
   if (!child) throw std::runtime_error("cannot create a control: " + StringToUtf8(d.Name));
@@ -122,18 +107,12 @@ HWND TForm::Impl::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exS
   return child;
 }
 
-void TForm::Impl::AddTabStop(int tabOrder, HWND control) {
-  if (tabOrder >= 0) tabStops.emplace_back(tabOrder, control);
-}
-
 void TForm::Impl::Invalidate(const RECT& area, bool erase) {
   if (hwnd) InvalidateRect(hwnd, &area, erase);
 }
 
-HWND TForm::Impl::FirstTabStop() const { return tabStops.empty() ? nullptr : tabStops.front().second; }
-
 bool TForm::Impl::FocusRemembered() {
-  const HWND target = lastFocus && IsChild(hwnd, lastFocus) ? lastFocus : FirstTabStop();
+  const HWND target = lastFocus && IsChild(hwnd, lastFocus) ? lastFocus : tabOrder.First();
   if (target) ::SetFocus(target);
   return target != nullptr;
 }
@@ -149,20 +128,13 @@ void TForm::Impl::EraseBackground(HDC dc) {
 void TForm::Impl::Paint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(hwnd, &paint);
-  for (TGraphicPart* part : graphics)
+  for (TGraphicPart* part : graphics.All())
     if (Overlaps(part->Bounds(), paint.rcPaint)) part->Paint(dc);
   EndPaint(hwnd, &paint);
 }
 
 void TForm::Impl::MouseDown(TMouseButton button, bool isDouble, WPARAM keys, LPARAM position) {
-  const POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
-  // The part created last lies on top.
-  for (auto part = graphics.rbegin(); part != graphics.rend(); ++part) {
-    const RECT bounds = (*part)->Bounds();
-    if (!PtInRect(&bounds, point)) continue;
-    (*part)->MouseDown(button, ShiftOf(keys, isDouble), point.x - bounds.left, point.y - bounds.top);
-    return;
-  }
+  graphics.MouseDown(button, ShiftOf(keys, isDouble), GET_X_LPARAM(position), GET_Y_LPARAM(position));
 }
 
 LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -216,9 +188,8 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // Sent by the dialog keys and by multi-line edits on Tab.
       if (LOWORD(lParam)) {
         ::SetFocus(reinterpret_cast<HWND>(wParam));
-      } else {
-        const HWND next = GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
-        if (next) ::SetFocus(next);
+      } else if (const HWND next = tabOrder.Next(GetFocus(), wParam != 0)) {
+        ::SetFocus(next);
       }
       return 0;
     }
@@ -254,15 +225,15 @@ bool MoveFocusOnTab(const MSG& message) {
   if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
   TForm::Impl* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
   if (!form) return false;
-  SendMessageW(form->hwnd, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, 0);
+  if (const HWND next = form->tabOrder.Next(GetFocus(), GetKeyState(VK_SHIFT) < 0)) ::SetFocus(next);
   return true;
 }
 
 TChildWindow::TChildWindow(TForm::Impl& form, const wchar_t* windowClass, DWORD style, DWORD exStyle,
                            const TComponentDescription& description, const String& text)
-    : font_(CreateFontHandle(form.FontOf(description))),
+    : font_(CreateFontHandle(form.form.Scaling().FontOf(description))),
       hwnd_(form.CreateChild(windowClass, style, exStyle, description, text, font_.get())) {
-  form.AddTabStop(description.TabOrder, hwnd_);
+  form.tabOrder.Add(description.TabOrder, hwnd_);
 }
 
 TChildWindow::~TChildWindow() {
@@ -287,27 +258,26 @@ std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
 
 namespace {
 
-// Whether the stops come in this order when walking the parent's children in
-// z-order; other children may lie between them.
-bool InZOrder(HWND parent, const std::vector<std::pair<int, HWND>>& stops) {
-  auto next = stops.begin();
-  for (HWND child = GetWindow(parent, GW_CHILD); child && next != stops.end();
+// Whether the controls come in this order when walking the parent's
+// children in z-order; other children may lie between them.
+bool InZOrder(HWND parent, const std::vector<HWND>& controls) {
+  auto next = controls.begin();
+  for (HWND child = GetWindow(parent, GW_CHILD); child && next != controls.end();
        child = GetWindow(child, GW_HWNDNEXT))
-    if (child == next->second) ++next;
-  return next == stops.end();
+    if (child == *next) ++next;
+  return next == controls.end();
 }
 
 }  // namespace
 
 void TForm::FinishBuilding() {
-  auto& stops = impl_->tabStops;
-  std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // The dialog keys walk the children in z-order: put them in tab order.
   // Controls created in tab order are in it already, and each move costs a
   // round of window messages, so they are left as they are.
-  if (InZOrder(impl_->hwnd, stops)) return;
-  for (const auto& stop : stops)
-    SetWindowPos(stop.second, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  const std::vector<HWND> controls = impl_->tabOrder.Controls();
+  if (InZOrder(impl_->hwnd, controls)) return;
+  for (const HWND control : controls)
+    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 TForm::~TForm() = default;
@@ -356,8 +326,6 @@ void TForm::SetHeight(int height) { SetOuterSize(impl_->hwnd, Width(), height); 
 int TForm::ClientWidth() const { return ClientBounds(impl_->hwnd).right; }
 
 int TForm::ClientHeight() const { return ClientBounds(impl_->hwnd).bottom; }
-
-const TFont& TForm::Font() const { return impl_->font; }
 
 TColor TForm::Color() const { return impl_->color; }
 

@@ -18,33 +18,25 @@
 
 #include "Form.h"
 #include "FontWin32.h"
+#include "PaintedParts.h"
+#include "TabOrder.h"
 
-// Something the form paints on its own surface (a label, an image) and that
-// may answer mouse presses there.
-class TGraphicPart {
+inline RECT ToRECT(const TRect& r) { return RECT{r.Left, r.Top, r.Right, r.Bottom}; }
+
+// Something the form paints on its own surface (a label, an image).
+class TGraphicPart : public TPaintedPart {
  public:
-  virtual ~TGraphicPart() = default;
-  // Where it stands, in client pixels.
-  virtual RECT Bounds() const = 0;
   virtual void Paint(HDC dc) = 0;
-  // A press inside Bounds(); position in the part's own pixels.
-  virtual void MouseDown(TMouseButton, TShiftState, int /*x*/, int /*y*/) {}
 };
 
 struct TForm::Impl {
   Impl(TForm& form, const TFormDescription& description);
   ~Impl();
 
-  // Scaling of the description's bounds and fonts to this screen.
-  int Scaled(int value) const { return MulDiv(value, measuredTextHeight, designedTextHeight); }
-  TFont ScaledFont(TFont font) const;
-  // The font a component uses: its own, scaled, or the form's.
-  TFont FontOf(const TComponentDescription& description) const;
   // A child window with the description's scaled bounds, the given font and
   // a control id of its own; throws when the system refuses it.
   HWND CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, const TComponentDescription& d,
                    const String& text, HFONT font);
-  void AddTabStop(int tabOrder, HWND control);
   // Repaints an area of the form's surface.
   void Invalidate(const RECT& area, bool erase);
 
@@ -53,16 +45,13 @@ struct TForm::Impl {
   TForm& form;
   HWND hwnd = nullptr;
   String caption;
-  TFont font;
   TColor color;
-  int designedTextHeight;
-  int measuredTextHeight;
   bool everShown = false;
   HWND lastFocus = nullptr;
   int nextControlId = 100;
   UINT_PTR nextTimerId = 1;
-  std::vector<TGraphicPart*> graphics;
-  std::vector<std::pair<int, HWND>> tabStops;
+  TPaintedParts<TGraphicPart> graphics;
+  TTabOrder<HWND> tabOrder;
   std::map<HWND, std::function<void()>> clickHandlers;
   std::map<UINT_PTR, std::function<void()>> timers;
   std::unique_ptr<TCanvas> canvas;
@@ -72,7 +61,6 @@ struct TForm::Impl {
   void EraseBackground(HDC dc);
   void MouseDown(TMouseButton button, bool isDouble, WPARAM keys, LPARAM position);
   bool FocusRemembered();
-  HWND FirstTabStop() const;
 };
 
 // The form of one of the layer's top-level windows, or null for any other window.

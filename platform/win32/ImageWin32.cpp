@@ -8,48 +8,42 @@
 #include "Image.h"
 
 #include "BitmapCanvasWin32.h"
-#include "ErrorReport.h"
-#include "FormDescription.h"
 #include "FormWin32.h"
 
 struct TImage::Impl final : TGraphicPart {
-  Impl(TImage& owner, TForm::Impl& form, const TComponentDescription& d)
-      : image(owner),
-        form(form),
-        bounds{form.Scaled(d.Left), form.Scaled(d.Top), form.Scaled(d.Left + d.Width),
-               form.Scaled(d.Top + d.Height)} {
-    auto driver = std::make_unique<TBitmapCanvasDriver>(bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                                        [this] { this->form.Invalidate(bounds, false); });
+  Impl(TImage& owner, TForm::Impl& form) : image(owner), form(form) {
+    auto driver = std::make_unique<TBitmapCanvasDriver>(
+        image.Width(), image.Height(), [this] { this->form.Invalidate(ToRECT(image.Bounds()), false); });
     raster = driver.get();
     canvas = std::make_unique<TCanvas>(std::move(driver));
+    form.graphics.Add(this);
   }
+  ~Impl() override { form.graphics.Remove(this); }
 
-  RECT Bounds() const override { return bounds; }
+  TRect Bounds() const override { return image.Bounds(); }
 
   void Paint(HDC dc) override {
     if (!raster->Dc()) return;
-    BitBlt(dc, bounds.left, bounds.top, raster->Width(), raster->Height(), raster->Dc(), 0, 0, SRCCOPY);
+    BitBlt(dc, image.Left(), image.Top(), raster->Width(), raster->Height(), raster->Dc(), 0, 0, SRCCOPY);
   }
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
-    if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(&image, button, shift, x, y); });
+    image.MouseDown(button, shift, x, y);
   }
 
   TImage& image;
   TForm::Impl& form;
-  RECT bounds;
   TBitmapCanvasDriver* raster = nullptr;
   std::unique_ptr<TCanvas> canvas;
 };
 
-TImage::TImage(TForm& owner, const TComponentDescription& description)
-    : TControl(description.Name), impl_(std::make_unique<Impl>(*this, owner.Native(), description)) {
-  const RECT& b = impl_->bounds;
-  SetBoundsRecord(b.left, b.top, b.right - b.left, b.bottom - b.top);
-  owner.Native().graphics.push_back(impl_.get());
+std::unique_ptr<TImage::Impl, TImage::ImplDeleter> TImage::MakeImpl(TImage& image, TForm& owner) {
+  return std::unique_ptr<Impl, ImplDeleter>(new Impl(image, owner.Native()));
 }
 
-TImage::~TImage() { std::erase(impl_->form.graphics, impl_.get()); }
+void TImage::ImplDeleter::operator()(Impl* impl) const { delete impl; }
+
+TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() { return *impl_->canvas; }
 

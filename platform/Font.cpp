@@ -1,0 +1,11 @@
+#include "Font.h"
+
+#include "Scaling.h"
+
+TFont DefaultFont() {
+  TFont font;
+  font.Name = DefaultFaceName();
+  font.Height = -MulDivRounded(8, ScreenPixelsPerInch(), 72);
+  font.Color = clWindowText;
+  return font;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// A rectangle of pixels covering x in [Left, Right) and y in [Top, Bottom),
+// in the coordinates of the surface it belongs to.
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+  bool operator==(const TRect&) const = default;
+};
