@@ -1,5 +1,12 @@
 #include "Unit1.h"
 
+#include "Button.h"
+#include "CheckBox.h"
+#include "Image.h"
+#include "Label.h"
+#include "Memo.h"
+#include "Timer.h"
+
 namespace {
 
 TFont Tahoma(int height, bool bold = false) {

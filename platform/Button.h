@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "Control.h"
+#include "WinControl.h"
+#include "ErrorReport.h"
 #include "Object.h"
 
 class TForm;
@@ -10,22 +11,27 @@ struct TComponentDescription;
 
 // A push button, neither default nor cancel: a click, or Space or Enter
 // while it has the focus, raises OnClick. Esc does nothing.
-class TButton : public TControl {
+class TButton : public TWinControl {
  public:
   TButton(TForm& owner, const TComponentDescription& description);
-  ~TButton() override;
 
-  const String& Caption() const;
-  bool Focused() const;
-  void SetFocus();
+  const String& Caption() const { return caption_; }
   // Raises OnClick as a click of the user would, through the form's error report.
-  void Click();
+  void Click() {
+    if (OnClick) Dispatch([this] { OnClick(this); });
+  }
 
   TNotifyEvent OnClick;
+  void BindEvent(const TEventHandler& handler) override { OnClick = HandlerOf<TNotifyEvent>(handler); }
 
+  // The kind's backend part, which is its window.
   struct Impl;
-  Impl& Native() { return *impl_; }
+  Impl& Native();
 
  private:
-  std::unique_ptr<Impl> impl_;
+  String caption_;
 };
+
+namespace TComponentClass {
+inline constexpr TComponentFactory Button = BuildComponent<TButton>;
+}

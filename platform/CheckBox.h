@@ -2,27 +2,29 @@
 
 #include <memory>
 
-#include "Control.h"
+#include "WinControl.h"
 
 class TForm;
 struct TComponentDescription;
 
 // A two-state check box, box on the left; it starts unchecked and a click
 // or Space toggles it and does nothing else.
-class TCheckBox : public TControl {
+class TCheckBox : public TWinControl {
  public:
   TCheckBox(TForm& owner, const TComponentDescription& description);
-  ~TCheckBox() override;
 
-  const String& Caption() const;
+  const String& Caption() const { return caption_; }
   bool Checked() const;
   void SetChecked(bool checked);
-  bool Focused() const;
-  void SetFocus();
 
+  // The kind's backend part, which is its window.
   struct Impl;
-  Impl& Native() { return *impl_; }
+  Impl& Native();
 
  private:
-  std::unique_ptr<Impl> impl_;
+  String caption_;
 };
+
+namespace TComponentClass {
+inline constexpr TComponentFactory CheckBox = BuildComponent<TCheckBox>;
+}

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "Component.h"
+#include "Rect.h"
 
 // A component with a place on the form, in the form's client pixels. The
 // place is fixed to the form's top-left corner: resizing the form moves and
 // resizes no control.
 class TControl : public TComponent {
  public:
-  using TComponent::TComponent;
+  // Stands where the description puts it, scaled to the owner's screen.
+  TControl(TForm& owner, const TComponentDescription& description);
 
   int Left() const { return left_; }
   int Top() const { return top_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  TRect Bounds() const { return {left_, top_, left_ + width_, top_ + height_}; }
 
  protected:
-  // Backends record here where the control stands after building, scaling
-  // or sizing itself to its content.
+  // A control that sizes itself to its content records its new size here.
   void SetBoundsRecord(int left, int top, int width, int height) {
     left_ = left;
     top_ = top;

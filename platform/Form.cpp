@@ -1,34 +1,13 @@
 #include "Form.h"
 
-#include "Button.h"
-#include "CheckBox.h"
 #include "ErrorReport.h"
-#include "Image.h"
-#include "Label.h"
-#include "Memo.h"
-#include "Timer.h"
 
 namespace {
 
-std::unique_ptr<TComponent> BuildComponent(TForm& form, const TComponentDescription& d) {
-  switch (d.Class) {
-    case TComponentClass::Label: return std::make_unique<TLabel>(form, d);
-    case TComponentClass::Image: return std::make_unique<TImage>(form, d);
-    case TComponentClass::Memo: return std::make_unique<TMemo>(form, d);
-    case TComponentClass::Button: return std::make_unique<TButton>(form, d);
-    case TComponentClass::CheckBox: return std::make_unique<TCheckBox>(form, d);
-    case TComponentClass::Timer: return std::make_unique<TTimer>(form, d);
-  }
-  throw std::logic_error("unknown component class");
-}
-
-template <class Event>
-Event HandlerNamed(const std::map<String, std::variant<TNotifyEvent, TMouseEvent>>& handlers,
-                   const String& name) {
+const TEventHandler& HandlerNamed(const std::map<String, TEventHandler>& handlers, const String& name) {
   const auto found = handlers.find(name);
-  if (found == handlers.end() || !std::holds_alternative<Event>(found->second))
-    throw std::logic_error("form publishes no fitting handler: " + StringToUtf8(name));
-  return std::get<Event>(found->second);
+  if (found == handlers.end()) throw std::logic_error("form publishes no handler: " + StringToUtf8(name));
+  return found->second;
 }
 
 }  // namespace
@@ -39,21 +18,15 @@ TForm::TForm(const TFormDescription& description)
       scaling_(TScaling::ForScreen(description)),
       impl_(MakeImpl(*this, description)) {
   for (const auto& component : description.Components)
-    components_.push_back(BuildComponent(*this, component));
+    components_.push_back(component.Class(*this, component));
   FinishBuilding();
 }
 
-void TForm::BindEvents(const std::map<String, THandler>& handlers) {
-  if (!description_.OnCreate.empty()) onCreate_ = HandlerNamed<TNotifyEvent>(handlers, description_.OnCreate);
-  for (const auto& d : description_.Components) {
-    if (d.OnEvent.empty()) continue;
-    switch (d.Class) {
-      case TComponentClass::Button: Find<TButton>(d.Name).OnClick = HandlerNamed<TNotifyEvent>(handlers, d.OnEvent); break;
-      case TComponentClass::Image: Find<TImage>(d.Name).OnMouseDown = HandlerNamed<TMouseEvent>(handlers, d.OnEvent); break;
-      case TComponentClass::Timer: Find<TTimer>(d.Name).SetOnTimer(HandlerNamed<TNotifyEvent>(handlers, d.OnEvent)); break;
-      default: throw std::logic_error("component has no event: " + StringToUtf8(d.Name));
-    }
-  }
+void TForm::BindEvents(const std::map<String, TEventHandler>& handlers) {
+  if (!description_.OnCreate.empty())
+    onCreate_ = HandlerOf<TNotifyEvent>(HandlerNamed(handlers, description_.OnCreate));
+  for (const auto& d : description_.Components)
+    if (!d.OnEvent.empty()) Find<TComponent>(d.Name).BindEvent(HandlerNamed(handlers, d.OnEvent));
 }
 
 void TForm::DoCreate() {

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <variant>
 #include <vector>
 
 #include "Canvas.h"
@@ -67,10 +66,9 @@ class TForm : public TComponent {
   };
 
  protected:
-  using THandler = std::variant<TNotifyEvent, TMouseEvent>;
   // Binds the events that the description names to the handlers the form
   // publishes under those names. A timer is armed as its handler is bound.
-  void BindEvents(const std::map<String, THandler>& handlers);
+  void BindEvents(const std::map<String, TEventHandler>& handlers);
 
  private:
   static std::unique_ptr<Impl, ImplDeleter> MakeImpl(TForm& form, const TFormDescription& description);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "Component.h"
 #include "Font.h"
 #include "String.h"
 
@@ -11,11 +12,11 @@
 // texts, fonts, tab order and event bindings. The layer builds the window
 // from it; program code changes only sizes, texts and drawings at run time.
 
-enum class TComponentClass { Label, Image, Memo, Button, CheckBox, Timer };
 enum class TAlignment { taLeftJustify, taCenter };
 
 struct TComponentDescription {
-  TComponentClass Class;
+  // The component's kind, as TComponentClass::Memo.
+  TComponentFactory Class = nullptr;
   String Name;
   int Left = 0, Top = 0, Width = 0, Height = 0;
   // The caption of a label, button or check box, or the lines of a memo

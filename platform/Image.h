@@ -19,7 +19,6 @@ class TImage : public TControl {
   TImage(TForm& owner, const TComponentDescription& description);
   ~TImage() override;
 
-  TRect Bounds() const { return {Left(), Top(), Left() + Width(), Top() + Height()}; }
   TCanvas& Canvas();
   // Whether anything has been drawn yet, that is whether the raster exists.
   bool HasPicture() const;
@@ -27,6 +26,7 @@ class TImage : public TControl {
   // Raised for a press of the left, right or middle button, with X and Y in
   // the image's pixels; the second press of a double click is marked Double.
   TMouseEvent OnMouseDown;
+  void BindEvent(const TEventHandler& handler) override { OnMouseDown = HandlerOf<TMouseEvent>(handler); }
   // Raises OnMouseDown as a press of the user would, through the form's
   // error report.
   void MouseDown(TMouseButton button, TShiftState shift, int X, int Y);
@@ -44,3 +44,7 @@ class TImage : public TControl {
 
   std::unique_ptr<Impl, ImplDeleter> impl_;
 };
+
+namespace TComponentClass {
+inline constexpr TComponentFactory Image = BuildComponent<TImage>;
+}

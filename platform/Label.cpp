@@ -3,12 +3,10 @@
 #include "Form.h"
 
 TLabel::TLabel(TForm& owner, const TComponentDescription& description)
-    : TControl(description.Name),
+    : TControl(owner, description),
       caption_(description.Text),
       font_(owner.Scaling().FontOf(description)),
       alignment_(description.Alignment) {
-  const TRect designed = owner.Scaling().Bounds(description);
-  SetBoundsRecord(designed.Left, designed.Top, designed.Width(), designed.Height());
   FitToCaption();
   impl_ = MakeImpl(*this, owner);
 }

@@ -24,7 +24,6 @@ class TLabel : public TControl {
   void SetCaption(const String& caption);
   const TFont& Font() const { return font_; }
   TAlignment Alignment() const { return alignment_; }
-  TRect Bounds() const { return {Left(), Top(), Left() + Width(), Top() + Height()}; }
 
   struct Impl;
   Impl& Native() { return *impl_; }
@@ -45,3 +44,7 @@ class TLabel : public TControl {
   TAlignment alignment_;
   std::unique_ptr<Impl, ImplDeleter> impl_;
 };
+
+namespace TComponentClass {
+inline constexpr TComponentFactory Label = BuildComponent<TLabel>;
+}

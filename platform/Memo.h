@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Control.h"
+#include "WinControl.h"
 
 class TForm;
 struct TComponentDescription;
@@ -10,10 +10,9 @@ struct TComponentDescription;
 // A multi-line, word-wrapped, editable text pane without scroll bars. Enter
 // inserts a line break, Tab moves the focus on; the selection is hidden
 // while the pane has no focus, and focusing it selects nothing.
-class TMemo : public TControl {
+class TMemo : public TWinControl {
  public:
   TMemo(TForm& owner, const TComponentDescription& description);
-  ~TMemo() override;
 
   // The whole text, lines separated by CR LF.
   String Text() const;
@@ -25,12 +24,12 @@ class TMemo : public TControl {
   // The caret's position, in characters from the start of Text().
   int SelStart() const;
   void SetSelStart(int position);
-  bool Focused() const;
-  void SetFocus();
 
+  // The kind's backend part, which is its window.
   struct Impl;
-  Impl& Native() { return *impl_; }
-
- private:
-  std::unique_ptr<Impl> impl_;
+  Impl& Native();
 };
+
+namespace TComponentClass {
+inline constexpr TComponentFactory Memo = BuildComponent<TMemo>;
+}

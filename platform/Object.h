@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <variant>
 
 // The root of everything that raises events: handlers receive the sender.
 class TObject {
@@ -21,3 +22,7 @@ struct TShiftState {
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+
+// A handler that a form publishes under a name, for the description to bind
+// to a component's event.
+using TEventHandler = std::variant<TNotifyEvent, TMouseEvent>;

@@ -22,6 +22,7 @@ class TTimer : public TComponent {
   // Attaches the tick handler and arms the timer.
   void SetOnTimer(TNotifyEvent handler);
   const TNotifyEvent& OnTimer() const;
+  void BindEvent(const TEventHandler& handler) override { SetOnTimer(HandlerOf<TNotifyEvent>(handler)); }
 
   struct Impl;
   Impl& Native() { return *impl_; }
@@ -29,3 +30,7 @@ class TTimer : public TComponent {
  private:
   std::unique_ptr<Impl> impl_;
 };
+
+namespace TComponentClass {
+inline constexpr TComponentFactory Timer = BuildComponent<TTimer>;
+}

@@ -2,10 +2,9 @@
 #include <QPushButton>
 
 #include "Button.h"
-#include "ErrorReport.h"
 #include "FontQt.h"
 #include "FormQt.h"
-#include "NativeQt.h"
+#include "WinControlQt.h"
 
 namespace {
 
@@ -30,35 +29,17 @@ class ButtonWidget final : public QPushButton {
 
 }  // namespace
 
-struct TButton::Impl {
-  ButtonWidget* widget;
-  String caption;
+struct TButton::Impl final : TWinControl::Window {
+  Impl(TButton& button, TForm& owner, const TComponentDescription& d)
+      : Window(owner, button, d, new ButtonWidget(owner.Native().widget.get())) {
+    auto& widget = static_cast<ButtonWidget&>(*this->widget);
+    widget.setText(ToQString(d.Text));
+    QObject::connect(&widget, &QPushButton::clicked, [&button] { button.Click(); });
+  }
 };
 
-TButton::TButton(TForm& owner, const TComponentDescription& d)
-    : TControl(d.Name),
-      impl_(std::make_unique<Impl>(Impl{new ButtonWidget(owner.Native().widget.get()), d.Text})) {
-  TForm::Impl& form = owner.Native();
-  const QRect bounds = ToQRect(owner.Scaling().Bounds(d));
-  ButtonWidget& button = *impl_->widget;
-  button.setGeometry(bounds);
-  button.setFont(ToQFont(owner.Scaling().FontOf(d)));
-  button.setText(ToQString(d.Text));
-  QObject::connect(&button, &QPushButton::clicked, [this] { Click(); });
-  form.AddFocusable(d.TabOrder, &button);
-  SetBoundsRecord(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+TButton::TButton(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d), caption_(d.Text) {
+  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
 }
 
-TButton::~TButton() { delete impl_->widget; }
-
-const String& TButton::Caption() const { return impl_->caption; }
-bool TButton::Focused() const { return impl_->widget->hasFocus(); }
-void TButton::SetFocus() { impl_->widget->setFocus(Qt::OtherFocusReason); }
-
-void TButton::Click() {
-  Dispatch([this] {
-    if (OnClick) OnClick(this);
-  });
-}
-
-QWidget* NativeWidget(TButton& button) { return button.Native().widget; }
+TButton::Impl& TButton::Native() { return static_cast<Impl&>(NativeWindow()); }

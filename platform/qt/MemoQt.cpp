@@ -11,7 +11,7 @@
 #include "FontQt.h"
 #include "FormQt.h"
 #include "Memo.h"
-#include "NativeQt.h"
+#include "WinControlQt.h"
 
 namespace {
 
@@ -97,28 +97,30 @@ QString ParagraphsFrom(const String& text) {
 
 }  // namespace
 
-struct TMemo::Impl {
-  MemoWidget* widget;
+struct TMemo::Impl final : TWinControl::Window {
+  Impl(TMemo& memo, TForm& owner, const TComponentDescription& d)
+      : Window(owner, memo, d, new MemoWidget(owner.Native().widget.get())), widget(static_cast<MemoWidget*>(Window::widget)) {
+    widget->setPlainText(ParagraphsFrom(d.Text));
+  }
+  MemoWidget* const widget;
 };
 
-TMemo::TMemo(TForm& owner, const TComponentDescription& d)
-    : TControl(d.Name), impl_(std::make_unique<Impl>(Impl{new MemoWidget(owner.Native().widget.get())})) {
-  TForm::Impl& form = owner.Native();
-  const QRect bounds = ToQRect(owner.Scaling().Bounds(d));
-  MemoWidget& memo = *impl_->widget;
-  memo.setGeometry(bounds);
-  memo.setFont(ToQFont(owner.Scaling().FontOf(d)));
-  memo.setPlainText(ParagraphsFrom(d.Text));
-  form.AddFocusable(d.TabOrder, &memo);
-  SetBoundsRecord(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+TMemo::TMemo(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d) {
+  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
 }
 
-TMemo::~TMemo() { delete impl_->widget; }
+TMemo::Impl& TMemo::Native() { return static_cast<Impl&>(NativeWindow()); }
+
+namespace {
+
+MemoWidget& WidgetOf(const TMemo& memo) { return *static_cast<TMemo::Impl&>(memo.NativeWindow()).widget; }
+
+}  // namespace
 
 String TMemo::Text() const {
   // The raw text keeps every character as it was set (no-break spaces, line
   // separators); only the paragraph breaks become CR LF.
-  QString text = impl_->widget->document()->toRawText();
+  QString text = WidgetOf(*this).document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   return FromQString(text);
 }
@@ -133,7 +135,7 @@ void TMemo::SetText(const String& text) {
   } catch (const std::bad_alloc&) {
     throw EOutOfResources(u"Text exceeds memo capacity");
   }
-  MemoWidget& memo = *impl_->widget;
+  MemoWidget& memo = WidgetOf(*this);
   // One repaint for the whole replacement, when updates come back on.
   memo.setUpdatesEnabled(false);
   // A change of wrapping lays out the text the pane holds at that moment, so
@@ -150,12 +152,12 @@ void TMemo::SetText(const String& text) {
 // Qt counts a paragraph break as one position, the text as two (CR LF), so
 // the caret's place differs by one per line above it.
 int TMemo::SelStart() const {
-  const QTextCursor cursor = impl_->widget->textCursor();
+  const QTextCursor cursor = WidgetOf(*this).textCursor();
   return cursor.position() + cursor.blockNumber();
 }
 
 void TMemo::SetSelStart(int position) {
-  QTextDocument& document = *impl_->widget->document();
+  QTextDocument& document = *WidgetOf(*this).document();
   int remaining = std::max(position, 0);
   int target = document.characterCount() - 1;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -169,11 +171,6 @@ void TMemo::SetSelStart(int position) {
   }
   QTextCursor cursor(&document);
   cursor.setPosition(target);
-  impl_->widget->setTextCursor(cursor);
+  WidgetOf(*this).setTextCursor(cursor);
 }
 
-bool TMemo::Focused() const { return impl_->widget->hasFocus(); }
-
-void TMemo::SetFocus() { impl_->widget->setFocus(Qt::OtherFocusReason); }
-
-QWidget* NativeWidget(TMemo& memo) { return memo.Native().widget; }

@@ -5,17 +5,11 @@
 
 class QTimer;
 class QWidget;
-class TButton;
-class TCheckBox;
 class TControl;
 class TForm;
-class TMemo;
 class TTimer;
 
 QWidget* NativeWidget(TForm& form);
-QWidget* NativeWidget(TMemo& memo);
-QWidget* NativeWidget(TButton& button);
-QWidget* NativeWidget(TCheckBox& checkBox);
 // The widget of a windowed control; null for a label or an image, which
 // the form paints on its own surface.
 QWidget* NativeWidget(TControl& control);

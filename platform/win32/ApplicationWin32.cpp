@@ -3,7 +3,7 @@
 // [x] the title from the executable's module file name
 // [x] a hidden application window, owner of error boxes at start-up
 // [x] the message loop runs until the main form is destroyed (PostQuitMessage)
-// [x] the dialog keys by IsDialogMessageW; Tab without selecting, Enter on a focused button clicks it
+// [x] the dialog keys by IsDialogMessageW; Tab without selecting, keys for the focused control first
 // [x] the default error report as one modal box
 
 #include "ApplicationWin32.h"
@@ -65,7 +65,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 void DeliverMessage(MSG& message) {
-  if (ClickButtonOnEnter(message) || MoveFocusOnTab(message)) return;
+  if (KeyForControl(message) || MoveFocusOnTab(message)) return;
   if (TForm::Impl* form = FormOf(GetAncestor(message.hwnd, GA_ROOT)))
     if (IsDialogMessageW(form->hwnd, &message)) return;
   TranslateMessage(&message);

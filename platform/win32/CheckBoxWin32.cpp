@@ -5,33 +5,23 @@
 #include "CheckBox.h"
 
 #include "FormDescription.h"
-#include "FormWin32.h"
+#include "WinControlWin32.h"
 
-struct TCheckBox::Impl {
-  Impl(TForm::Impl& owner, const TComponentDescription& d)
-      : caption(d.Text), window(owner, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0, d, d.Text) {}
-  String caption;
-  TChildWindow window;
+struct TCheckBox::Impl final : TWinControl::Window {
+  Impl(TCheckBox& checkBox, TForm& owner, const TComponentDescription& d)
+      : Window(owner, checkBox, d, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0) {}
 };
 
-TCheckBox::TCheckBox(TForm& owner, const TComponentDescription& description)
-    : TControl(description.Name), impl_(std::make_unique<Impl>(owner.Native(), description)) {
-  const RECT b = ChildBounds(impl_->window.Handle());
-  SetBoundsRecord(b.left, b.top, b.right - b.left, b.bottom - b.top);
+TCheckBox::TCheckBox(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d), caption_(d.Text) {
+  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
 }
 
-TCheckBox::~TCheckBox() = default;
-
-const String& TCheckBox::Caption() const { return impl_->caption; }
+TCheckBox::Impl& TCheckBox::Native() { return static_cast<Impl&>(NativeWindow()); }
 
 bool TCheckBox::Checked() const {
-  return SendMessageW(impl_->window.Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageW(NativeWindow().Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TCheckBox::SetChecked(bool checked) {
-  SendMessageW(impl_->window.Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(NativeWindow().Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
-
-bool TCheckBox::Focused() const { return impl_->window.Focused(); }
-
-void TCheckBox::SetFocus() { impl_->window.SetFocus(); }

@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "ColorWin32.h"
 #include "FormCanvasWin32.h"
+#include "WinControlWin32.h"
 #include "StringWin32.h"
 
 namespace {
@@ -95,26 +96,8 @@ TForm::Impl::~Impl() {
   if (hwnd) DestroyWindow(hwnd);
 }
 
-HWND TForm::Impl::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle,
-                              const TComponentDescription& d, const String& text, HFONT childFont) {
-  const TRect bounds = form.Scaling().Bounds(d);
-  const HWND child = CreateWindowExW(exStyle, windowClass, WideOf(text), WS_CHILD | WS_VISIBLE | style,
-                                     bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), hwnd,
-                                     reinterpret_cast<HMENU>(INT_PTR(nextControlId++)),
-                                     GetModuleHandleW(nullptr), nullptr);
-  if (!child) throw std::runtime_error("cannot create a control: " + StringToUtf8(d.Name));
-  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(childFont), FALSE);
-  return child;
-}
-
 void TForm::Impl::Invalidate(const RECT& area, bool erase) {
   if (hwnd) InvalidateRect(hwnd, &area, erase);
-}
-
-bool TForm::Impl::FocusRemembered() {
-  const HWND target = lastFocus && IsChild(hwnd, lastFocus) ? lastFocus : tabOrder.First();
-  if (target) ::SetFocus(target);
-  return target != nullptr;
 }
 
 void TForm::Impl::EraseBackground(HDC dc) {
@@ -138,6 +121,7 @@ void TForm::Impl::MouseDown(TMouseButton button, bool isDouble, WPARAM keys, LPA
 }
 
 LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT result = 0; HandleFocus(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_ERASEBKGND:
       EraseBackground(reinterpret_cast<HDC>(wParam));
@@ -146,53 +130,16 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Paint();
       return 0;
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED && lParam) {
-        const auto found = clickHandlers.find(reinterpret_cast<HWND>(lParam));
-        if (found != clickHandlers.end()) {
-          const auto click = found->second;
-          click();
-        }
-      }
+      // A control's notification goes back to the control.
+      if (TWinControl::Window* control = TWinControl::Window::Of(reinterpret_cast<HWND>(lParam)))
+        control->Command(HIWORD(wParam));
       return 0;
-    case WM_TIMER: {
-      // Any message loop delivers ticks, a start-up error box's too. After
-      // the first showing, UpdateWindow has painted the form before the
-      // loop can take a WM_TIMER, which Windows only makes for an empty queue.
-      const auto found = timers.find(wParam);
-      if (found != timers.end()) {
-        const auto tick = found->second;
-        tick();
-      }
-      return 0;
-    }
     case WM_LBUTTONDOWN: MouseDown(TMouseButton::mbLeft, false, wParam, lParam); return 0;
     case WM_LBUTTONDBLCLK: MouseDown(TMouseButton::mbLeft, true, wParam, lParam); return 0;
     case WM_RBUTTONDOWN: MouseDown(TMouseButton::mbRight, false, wParam, lParam); return 0;
     case WM_RBUTTONDBLCLK: MouseDown(TMouseButton::mbRight, true, wParam, lParam); return 0;
     case WM_MBUTTONDOWN: MouseDown(TMouseButton::mbMiddle, false, wParam, lParam); return 0;
     case WM_MBUTTONDBLCLK: MouseDown(TMouseButton::mbMiddle, true, wParam, lParam); return 0;
-    case WM_ACTIVATE:
-      // Focus returns to the control that had it when the form was last
-      // deactivated (by a message box, say), or goes to the first in tab order.
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus && IsChild(hwnd, focus)) lastFocus = focus;
-        return 0;
-      }
-      if (HIWORD(wParam) || !FocusRemembered()) break;  // minimised, or nothing to focus
-      return 0;
-    case WM_SETFOCUS:
-      FocusRemembered();
-      return 0;
-    case WM_NEXTDLGCTL: {
-      // Sent by the dialog keys and by multi-line edits on Tab.
-      if (LOWORD(lParam)) {
-        ::SetFocus(reinterpret_cast<HWND>(wParam));
-      } else if (const HWND next = tabOrder.Next(GetFocus(), wParam != 0)) {
-        ::SetFocus(next);
-      }
-      return 0;
-    }
     case WM_DESTROY:
       if (Application && Application->MainForm() == &form) PostQuitMessage(0);
       return 0;
@@ -204,47 +151,16 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-TForm::Impl* FormOf(HWND window) {
-  if (!window || GetClassLongPtrW(window, GCW_ATOM) != FormClass()) return nullptr;
-  return reinterpret_cast<TForm::Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-bool ClickButtonOnEnter(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-  TForm::Impl* form = FormOf(GetParent(message.hwnd));
-  if (!form) return false;
-  const auto found = form->clickHandlers.find(message.hwnd);
-  if (found == form->clickHandlers.end()) return false;
-  const auto click = found->second;
-  click();
-  return true;
-}
-
-bool MoveFocusOnTab(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
-  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-  TForm::Impl* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
-  if (!form) return false;
-  if (const HWND next = form->tabOrder.Next(GetFocus(), GetKeyState(VK_SHIFT) < 0)) ::SetFocus(next);
-  return true;
-}
-
-TChildWindow::TChildWindow(TForm::Impl& form, const wchar_t* windowClass, DWORD style, DWORD exStyle,
-                           const TComponentDescription& description, const String& text)
-    : font_(CreateFontHandle(form.form.Scaling().FontOf(description))),
-      hwnd_(form.CreateChild(windowClass, style, exStyle, description, text, font_.get())) {
-  form.tabOrder.Add(description.TabOrder, hwnd_);
-}
-
-TChildWindow::~TChildWindow() {
-  if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
-}
-
 RECT ChildBounds(HWND child) {
   RECT bounds{};
   GetWindowRect(child, &bounds);
   MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
   return bounds;
+}
+
+TForm::Impl* FormOf(HWND window) {
+  if (!window || GetClassLongPtrW(window, GCW_ATOM) != FormClass()) return nullptr;
+  return reinterpret_cast<TForm::Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 // The form's own members.
@@ -254,30 +170,6 @@ void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
 std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
                                                                  const TFormDescription& description) {
   return std::unique_ptr<Impl, ImplDeleter>(new Impl(form, description));
-}
-
-namespace {
-
-// Whether the controls come in this order when walking the parent's
-// children in z-order; other children may lie between them.
-bool InZOrder(HWND parent, const std::vector<HWND>& controls) {
-  auto next = controls.begin();
-  for (HWND child = GetWindow(parent, GW_CHILD); child && next != controls.end();
-       child = GetWindow(child, GW_HWNDNEXT))
-    if (child == *next) ++next;
-  return next == controls.end();
-}
-
-}  // namespace
-
-void TForm::FinishBuilding() {
-  // The dialog keys walk the children in z-order: put them in tab order.
-  // Controls created in tab order are in it already, and each move costs a
-  // round of window messages, so they are left as they are.
-  const std::vector<HWND> controls = impl_->tabOrder.Controls();
-  if (InZOrder(impl_->hwnd, controls)) return;
-  for (const HWND control : controls)
-    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 TForm::~TForm() = default;

@@ -7,9 +7,8 @@
 #include "Memo.h"
 
 #include "Exception.h"
-#include "FormDescription.h"
-#include "FormWin32.h"
 #include "StringWin32.h"
+#include "WinControlWin32.h"
 
 namespace {
 
@@ -36,25 +35,22 @@ bool StoreText(HWND control, const String& text) {
 
 }  // namespace
 
-struct TMemo::Impl {
-  Impl(TForm::Impl& form, const TComponentDescription& d)
-      : window(form, L"EDIT", kMemoStyle, WS_EX_CLIENTEDGE, d, d.Text) {
+struct TMemo::Impl final : TWinControl::Window {
+  Impl(TMemo& memo, TForm& owner, const TComponentDescription& d)
+      : Window(owner, memo, d, L"EDIT", kMemoStyle, WS_EX_CLIENTEDGE) {
     // Zero lifts the limit to the most the control can hold.
-    SendMessageW(window.Handle(), EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
   }
-  TChildWindow window;
 };
 
-TMemo::TMemo(TForm& owner, const TComponentDescription& description)
-    : TControl(description.Name), impl_(std::make_unique<Impl>(owner.Native(), description)) {
-  const RECT b = ChildBounds(impl_->window.Handle());
-  SetBoundsRecord(b.left, b.top, b.right - b.left, b.bottom - b.top);
+TMemo::TMemo(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d) {
+  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
 }
 
-TMemo::~TMemo() = default;
+TMemo::Impl& TMemo::Native() { return static_cast<Impl&>(NativeWindow()); }
 
 String TMemo::Text() const {
-  const HWND control = impl_->window.Handle();
+  const HWND control = NativeWindow().Handle();
   const int length = GetWindowTextLengthW(control);
   String text(std::size_t(length) + 1, u'\0');
   const int copied = GetWindowTextW(control, reinterpret_cast<wchar_t*>(text.data()), length + 1);
@@ -63,7 +59,7 @@ String TMemo::Text() const {
 }
 
 void TMemo::SetText(const String& text) {
-  const HWND control = impl_->window.Handle();
+  const HWND control = NativeWindow().Handle();
   bool stored;
   {
     RedrawSuspended suspended(control);
@@ -79,15 +75,11 @@ void TMemo::SetText(const String& text) {
 
 int TMemo::SelStart() const {
   DWORD start = 0;
-  SendMessageW(impl_->window.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  SendMessageW(NativeWindow().Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
   return int(start);
 }
 
 void TMemo::SetSelStart(int position) {
-  SendMessageW(impl_->window.Handle(), EM_SETSEL, WPARAM(position), LPARAM(position));
-  SendMessageW(impl_->window.Handle(), EM_SCROLLCARET, 0, 0);
+  SendMessageW(NativeWindow().Handle(), EM_SETSEL, WPARAM(position), LPARAM(position));
+  SendMessageW(NativeWindow().Handle(), EM_SCROLLCARET, 0, 0);
 }
-
-bool TMemo::Focused() const { return impl_->window.Focused(); }
-
-void TMemo::SetFocus() { impl_->window.SetFocus(); }

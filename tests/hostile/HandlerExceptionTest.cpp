@@ -10,6 +10,7 @@
 #include "Form.h"
 #include "Image.h"
 #include "NativeQt.h"
+#include "Timer.h"
 
 namespace {
 

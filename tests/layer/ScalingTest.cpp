@@ -21,7 +21,7 @@ TFormDescription Designed() {
 }
 
 TComponentDescription Image1() {
-  return {.Class = TComponentClass::Image, .Name = u"Image1", .Left = 230, .Top = 224, .Width = 554, .Height = 193};
+  return {.Name = u"Image1", .Left = 230, .Top = 224, .Width = 554, .Height = 193};
 }
 
 TEST(Scaling, ChangesNothingWhereTheTextMeasuresAsDesigned) {
@@ -44,7 +44,7 @@ TEST(Scaling, ScalesEdgesSoThatNeighboursStillMeet) {
 }
 
 TEST(Scaling, ComponentFontsFollowTheRatioAndTheFormFontTheScreen) {
-  TComponentDescription label{.Class = TComponentClass::Label, .Name = u"Label1"};
+  TComponentDescription label{.Name = u"Label1"};
   label.Font = TFont{.Height = -96};
   const TScaling taller(Designed(), 96, Taller15);
   EXPECT_EQ(taller.FontOf(label).Height, -111);

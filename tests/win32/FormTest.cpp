@@ -51,7 +51,7 @@ TEST(Form, StartsHiddenAtItsClientSizeTicksInAnyMessageLoopAndFocusesTheFirstCon
   // box's does, delivers ticks already.
   Sleep(100);  // several of the timer's intervals
   MSG tick;
-  ASSERT_TRUE(PeekMessageW(&tick, form.Window(), WM_TIMER, WM_TIMER, PM_NOREMOVE));
+  ASSERT_TRUE(PeekMessageW(&tick, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
   PumpPending();
   EXPECT_GT(form.ticks, 0);
 

@@ -1,6 +1,7 @@
 #include "TestForm.h"
 
 #include "FormDescription.h"
+#include "Timer.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const TFormDescription& Description() {
     d.ClientWidth = 400;
     d.ClientHeight = 300;
     d.Font = TFont{u"Tahoma", -11, clWindowText, false};
-    auto add = [&](TComponentClass kind, const char16_t* name, int left, int top, int width, int height) {
+    auto add = [&](TComponentFactory kind, const char16_t* name, int left, int top, int width, int height) {
       TComponentDescription c;
       c.Class = kind;
       c.Name = name;

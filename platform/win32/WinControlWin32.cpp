@@ -1,0 +1,50 @@
+#include "WinControlWin32.h"
+
+#include <stdexcept>
+
+#include "Form.h"
+#include "FormWin32.h"
+#include "StringWin32.h"
+
+namespace {
+
+// The window property that leads from a control's window back to it.
+constexpr const wchar_t* kControlProperty = L"NahodnaCislaControl";
+
+HWND CreateChild(TForm::Impl& form, const TWinControl& control, const TComponentDescription& d,
+                 const wchar_t* windowClass, DWORD style, DWORD exStyle, HFONT font) {
+  const TRect bounds = control.Bounds();
+  const HWND child = CreateWindowExW(exStyle, windowClass, WideOf(d.Text), WS_CHILD | WS_VISIBLE | style,
+                                     bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), form.hwnd,
+                                     reinterpret_cast<HMENU>(INT_PTR(form.nextControlId++)),
+                                     GetModuleHandleW(nullptr), nullptr);
+  if (!child) throw std::runtime_error("cannot create a control: " + StringToUtf8(d.Name));
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return child;
+}
+
+}  // namespace
+
+TWinControl::Window::Window(TForm& owner, const TWinControl& control, const TComponentDescription& d,
+                            const wchar_t* windowClass, DWORD style, DWORD exStyle)
+    : font(CreateFontHandle(owner.Scaling().FontOf(d))),
+      hwnd(CreateChild(owner.Native(), control, d, windowClass, style, exStyle, font.get())) {
+  SetPropW(hwnd, kControlProperty, this);
+  owner.Native().tabOrder.Add(d.TabOrder, hwnd);
+}
+
+TWinControl::Window::~Window() {
+  if (!IsWindow(hwnd)) return;
+  RemovePropW(hwnd, kControlProperty);
+  DestroyWindow(hwnd);
+}
+
+TWinControl::Window* TWinControl::Window::Of(HWND window) {
+  return window ? static_cast<Window*>(GetPropW(window, kControlProperty)) : nullptr;
+}
+
+void TWinControl::WindowDeleter::operator()(Window* window) const { delete window; }
+
+bool TWinControl::Focused() const { return GetFocus() == window_->Handle(); }
+
+void TWinControl::SetFocus() { ::SetFocus(window_->Handle()); }
