@@ -1,4 +1,4 @@
-// Linux side of File.h: ReadFileBytes on POSIX calls. Qt is not needed.
+// POSIX side of File.h: ReadFileBytes on POSIX calls, for the Qt backend on Linux.
 
 #include <fcntl.h>
 #include <sys/stat.h>
