@@ -79,12 +79,12 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(color_));
-  for (const SurfaceItem* item : items_.All()) {
-    const QRect bounds = ToQRect(item->Bounds());
+  for (const TSurfacePart* part : parts_.All()) {
+    const QRect bounds = ToQRect(part->Bounds());
     if (!area.intersects(bounds)) continue;
     painter.save();
     painter.setClipRect(bounds, Qt::IntersectClip);
-    item->Paint(painter);
+    part->Paint(painter);
     painter.restore();
   }
   overlay_.Paint(painter, area);
@@ -100,7 +100,7 @@ void FormWidget::FirstPainted() {
   afterFirstPaint_.clear();
 }
 
-void FormWidget::PressItem(QMouseEvent* event, bool isDouble) {
+void FormWidget::PressPart(QMouseEvent* event, bool isDouble) {
   TMouseButton button;
   switch (event->button()) {
     case Qt::LeftButton: button = TMouseButton::mbLeft; break;
@@ -115,12 +115,12 @@ void FormWidget::PressItem(QMouseEvent* event, bool isDouble) {
   shift.Alt = modifiers.testFlag(Qt::AltModifier);
   shift.Double = isDouble;
   const QPoint position = event->position().toPoint();
-  items_.MouseDown(button, shift, position.x(), position.y());
+  parts_.MouseDown(button, shift, position.x(), position.y());
 }
 
-void FormWidget::mousePressEvent(QMouseEvent* event) { PressItem(event, false); }
+void FormWidget::mousePressEvent(QMouseEvent* event) { PressPart(event, false); }
 
-void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) { PressItem(event, true); }
+void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) { PressPart(event, true); }
 
 // The window manager reports its frame only after the window is mapped; the
 // outer size asked for is kept by resizing the client area once it does.

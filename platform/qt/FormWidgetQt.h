@@ -25,7 +25,7 @@ class QPainter;
 inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 // Something the form widget paints on its own surface (a label, an image).
-class SurfaceItem : public TPaintedPart {
+class TSurfacePart : public TPaintedPart {
  public:
   virtual void Paint(QPainter& painter) const = 0;
 };
@@ -34,8 +34,8 @@ class FormWidget final : public QWidget {
  public:
   FormWidget(TColor color, FormOverlay& overlay, const TTabOrder<QWidget*>& tabOrder);
 
-  void AddItem(SurfaceItem* item) { items_.Add(item); }
-  void RemoveItem(SurfaceItem* item) { items_.Remove(item); }
+  void AddPart(TSurfacePart* part) { parts_.Add(part); }
+  void RemovePart(TSurfacePart* part) { parts_.Remove(part); }
   // Repaints an area for a reason of its own (a new caption, a new bar):
   // what the canvas drew there is wiped.
   void Invalidate(const QRect& area);
@@ -73,13 +73,13 @@ class FormWidget final : public QWidget {
   QMargins FrameMargins() const;
   void ApplyOuterSize();
   void KeepOuterSize();
-  void PressItem(QMouseEvent* event, bool isDouble);
+  void PressPart(QMouseEvent* event, bool isDouble);
   void FirstPainted();
 
   TColor color_;
   FormOverlay& overlay_;
   const TTabOrder<QWidget*>& tabOrder_;
-  TPaintedParts<SurfaceItem> items_;
+  TPaintedParts<TSurfacePart> parts_;
   // Areas asked to repaint only to show new canvas drawings.
   QRegion drawnPending_;
   bool painted_ = false;

@@ -6,15 +6,15 @@
 
 // An image is painted by the form on its own surface: its raster one to one
 // at its top-left corner. Presses on its area come from the form widget.
-struct TImage::Impl final : SurfaceItem {
+struct TImage::Impl final : TSurfacePart {
   Impl(TImage& image, TForm& owner) : image(image), form(*owner.Native().widget) {
     BitmapCanvasQt bitmap =
         MakeBitmapCanvas(image.Width(), image.Height(), [this] { form.Invalidate(ToQRect(this->image.Bounds())); });
     canvas = std::move(bitmap.Canvas);
     driver = bitmap.Driver;
-    form.AddItem(this);
+    form.AddPart(this);
   }
-  ~Impl() override { form.RemoveItem(this); }
+  ~Impl() override { form.RemovePart(this); }
 
   TRect Bounds() const override { return image.Bounds(); }
 

@@ -7,11 +7,11 @@
 
 // A label is painted by the form on its own surface: its background in the
 // form's colour, the caption centred at the top of its bounds.
-struct TLabel::Impl final : SurfaceItem {
+struct TLabel::Impl final : TSurfacePart {
   Impl(TLabel& label, TForm& owner) : label(label), form(*owner.Native().widget), background(owner.Color()) {
-    form.AddItem(this);
+    form.AddPart(this);
   }
-  ~Impl() override { form.RemoveItem(this); }
+  ~Impl() override { form.RemovePart(this); }
 
   TRect Bounds() const override { return label.Bounds(); }
 

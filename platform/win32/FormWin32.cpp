@@ -111,13 +111,13 @@ void TForm::Impl::EraseBackground(HDC dc) {
 void TForm::Impl::Paint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(hwnd, &paint);
-  for (TGraphicPart* part : graphics.All())
+  for (TSurfacePart* part : parts.All())
     if (Overlaps(part->Bounds(), paint.rcPaint)) part->Paint(dc);
   EndPaint(hwnd, &paint);
 }
 
 void TForm::Impl::MouseDown(TMouseButton button, bool isDouble, WPARAM keys, LPARAM position) {
-  graphics.MouseDown(button, ShiftOf(keys, isDouble), GET_X_LPARAM(position), GET_Y_LPARAM(position));
+  parts.MouseDown(button, ShiftOf(keys, isDouble), GET_X_LPARAM(position), GET_Y_LPARAM(position));
 }
 
 LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

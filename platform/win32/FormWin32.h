@@ -22,7 +22,7 @@
 inline RECT ToRECT(const TRect& r) { return RECT{r.Left, r.Top, r.Right, r.Bottom}; }
 
 // Something the form paints on its own surface (a label, an image).
-class TGraphicPart : public TPaintedPart {
+class TSurfacePart : public TPaintedPart {
  public:
   virtual void Paint(HDC dc) = 0;
 };
@@ -43,7 +43,7 @@ struct TForm::Impl {
   bool everShown = false;
   HWND lastFocus = nullptr;
   int nextControlId = 100;
-  TPaintedParts<TGraphicPart> graphics;
+  TPaintedParts<TSurfacePart> parts;
   TTabOrder<HWND> tabOrder;
   std::unique_ptr<TCanvas> canvas;
 

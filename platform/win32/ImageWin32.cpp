@@ -10,15 +10,15 @@
 #include "BitmapCanvasWin32.h"
 #include "FormWin32.h"
 
-struct TImage::Impl final : TGraphicPart {
+struct TImage::Impl final : TSurfacePart {
   Impl(TImage& owner, TForm::Impl& form) : image(owner), form(form) {
     auto driver = std::make_unique<TBitmapCanvasDriver>(
         image.Width(), image.Height(), [this] { this->form.Invalidate(ToRECT(image.Bounds()), false); });
     raster = driver.get();
     canvas = std::make_unique<TCanvas>(std::move(driver));
-    form.graphics.Add(this);
+    form.parts.Add(this);
   }
-  ~Impl() override { form.graphics.Remove(this); }
+  ~Impl() override { form.parts.Remove(this); }
 
   TRect Bounds() const override { return image.Bounds(); }
 

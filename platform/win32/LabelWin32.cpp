@@ -9,11 +9,11 @@
 #include "FormWin32.h"
 #include "StringWin32.h"
 
-struct TLabel::Impl final : TGraphicPart {
+struct TLabel::Impl final : TSurfacePart {
   Impl(TLabel& label, TForm::Impl& owner) : label(label), form(owner), handle(CreateFontHandle(label.Font())) {
-    form.graphics.Add(this);
+    form.parts.Add(this);
   }
-  ~Impl() override { form.graphics.Remove(this); }
+  ~Impl() override { form.parts.Remove(this); }
 
   TRect Bounds() const override { return label.Bounds(); }
 
