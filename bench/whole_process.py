@@ -160,6 +160,12 @@ def main():
     results = {name: [] for name in subjects}
     server, os.environ["DISPLAY"] = start_display()
     if args.windows:
+        # The tests' prefix, made anew by their script if its set-up has
+        # changed since, so that the program runs with the tests' fonts.
+        wine_run = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "win32", "wine-run.sh")
+        subprocess.run([wine_run, f"{build}/wineprefix", wine[0], "wineboot", "--init"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["/usr/lib/wine/wineserver", "-w"])
         subprocess.Popen(["/usr/lib/wine/wineserver", "-p"]).wait()
     watcher = MapWatcher()
     desktop = keep_desktop_running(wine + [f"{build}/bench/empty_window_win32.exe"], watcher) \

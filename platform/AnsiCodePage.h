@@ -13,4 +13,5 @@ String DecodeAnsi(std::string_view bytes);
 // Decodes bytes in the given Windows single-byte code page (874, 1250 to
 // 1258), whatever the system's own is; every byte is accepted. A byte the
 // code page leaves undefined becomes the code point of the same number.
+// Throws std::runtime_error for any other code page.
 String DecodeCodePage(int codePage, std::string_view bytes);

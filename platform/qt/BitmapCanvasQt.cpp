@@ -2,36 +2,16 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 
 #include "ColorQt.h"
 #include "FontQt.h"
+#include "LinePixels.h"
 
 namespace {
-
-// GDI refuses coordinates beyond 27 bits; lines past that are not drawn
-// here either, which also keeps the line arithmetic below in 64 bits.
-constexpr std::int64_t CoordinateLimit = std::int64_t(1) << 27;
-
-bool WithinCoordinateLimit(int value) { return std::llabs(value) <= CoordinateLimit; }
 
 QRgb ToQRgb(TColor color) {
   const TColor rgb = ColorToRGB(color);
   return qRgb(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
-}
-
-// The range of steps k in [0, steps) for which start + direction * k lies in
-// [0, size), so that a long line only walks over the surface's pixels.
-void ClipSteps(std::int64_t start, int direction, std::int64_t size, std::int64_t& first,
-               std::int64_t& last) {
-  if (direction > 0) {
-    first = std::max(first, -start);
-    last = std::min(last, size - 1 - start);
-  } else {
-    first = std::max(first, start - size + 1);
-    last = std::min(last, start);
-  }
 }
 
 }  // namespace
@@ -72,34 +52,12 @@ void BitmapCanvasDriverQt::FillClipped(int left, int top, int right, int bottom,
   }
 }
 
-// Pixel k of a line with n = max(|dx|, |dy|) steps lies k steps along the
-// major axis and k * minor / n along the other, rounded to the nearest pixel
-// with halves going back towards the start. The end point, k = n, is left
-// out, so lines joined end to start paint each pixel once.
 void BitmapCanvasDriverQt::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
   QImage& image = Surface();
-  if (WithinCoordinateLimit(x0) && WithinCoordinateLimit(y0) && WithinCoordinateLimit(x1) &&
-      WithinCoordinateLimit(y1) && !image.isNull()) {
+  if (!image.isNull()) {
     const QRgb colour = ToQRgb(pen.Color);
-    const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-    const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
-    const int majorDirection = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int minorDirection = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t majorStart = xMajor ? x0 : y0, minorStart = xMajor ? y0 : x0;
-    const std::int64_t majorSize = xMajor ? image.width() : image.height();
-    const std::int64_t minorSize = xMajor ? image.height() : image.width();
-    std::int64_t first = 0, last = steps - 1;
-    ClipSteps(majorStart, majorDirection, majorSize, first, last);
-    for (std::int64_t k = first; k <= last; ++k) {
-      const std::int64_t offset = (2 * k * minor + steps - 1) / (2 * steps);
-      const std::int64_t major = majorStart + majorDirection * k;
-      const std::int64_t across = minorStart + minorDirection * offset;
-      if (across < 0 || across >= minorSize) continue;
-      const int x = int(xMajor ? major : across), y = int(xMajor ? across : major);
-      reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-    }
+    for (const TLinePixel& pixel : LinePixels(x0, y0, x1, y1, image.width(), image.height()))
+      reinterpret_cast<QRgb*>(image.scanLine(pixel.Y))[pixel.X] = colour;
   }
   Changed();
 }

@@ -2,7 +2,7 @@
 
 // A canvas over an in-memory raster, for images and for tests and tools.
 //
-// [x] lines: one pixel wide, end point left out, no anti-aliasing
+// [x] lines: one pixel wide, end point left out, no anti-aliasing (LinePixels.h)
 // [x] rectangles: [left, right) × [top, bottom), pen outline, brush inside
 // [x] text on an opaque cell of the brush colour (see FontQt.h)
 // [x] raster created white, at its set size, by the first drawing call

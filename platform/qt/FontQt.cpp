@@ -18,18 +18,11 @@
 
 namespace {
 
-// Debian's fonts-wine installs these outside fontconfig's search path. The
-// bold face's bitmap strikes from 13 pixels per em up are drawn at regular
-// weight, so those sizes are left to its outlines.
-struct BundledFont {
-  const char* File;
-  int FirstBrokenStrike;  // pixels per em; 0 keeps every strike
-};
-
-constexpr BundledFont BundledFonts[] = {
-    {"/usr/share/wine/fonts/tahoma.ttf", 0},
-    {"/usr/share/wine/fonts/tahomabd.ttf", 13},
-};
+// Debian's fonts-wine installs Tahoma outside fontconfig's search path. Its
+// tahomabd.ttf carries the regular face's outlines under the bold name, so
+// only the regular face is registered: a bold request is then drawn from it
+// emboldened, as Windows draws any face that has no bold file.
+constexpr const char* BundledFonts[] = {"/usr/share/wine/fonts/tahoma.ttf"};
 
 bool bundledFontsRegistered = false;
 
@@ -75,25 +68,6 @@ QByteArray FontTable(const QByteArray& font, const char* tag) {
   return table ? font.mid(table->Offset, table->Length) : QByteArray();
 }
 
-// Removes the embedded bitmap strikes of ppem pixels per em and more from
-// TrueType font data by dropping their entries from the EBLC table; the
-// rasteriser then draws those sizes from the outlines.
-void DropBitmapStrikes(QByteArray& font, int ppem) {
-  const std::optional<TableExtent> table = FindTable(font, "EBLC");
-  if (!table || table->Length < 8) return;
-  const qsizetype eblc = table->Offset, end = table->Offset + table->Length;
-  const std::uint32_t sizes = BigEndian32(font, eblc + 4);
-  // Each bitmapSize record is 48 bytes with ppemY at byte 45; the records
-  // point into the table by offsets from its start, so they can be moved.
-  std::uint32_t kept = 0;
-  for (std::uint32_t k = 0; k < sizes && eblc + 8 + 48 * (k + 1) <= end; ++k) {
-    const qsizetype from = eblc + 8 + 48 * k;
-    if (static_cast<unsigned char>(font[from + 45]) >= ppem) continue;
-    font.replace(eblc + 8 + 48 * kept++, 48, font.mid(from, 48));
-  }
-  for (int byte = 0; byte < 4; ++byte) font[eblc + 4 + byte] = char(kept >> (24 - 8 * byte));
-}
-
 // The tables that the metrics come from, fetched by tag from a face.
 template <class TableOf>
 std::optional<WinMetrics> ReadWinMetrics(const TableOf& tableOf) {
@@ -130,14 +104,17 @@ std::optional<WinMetrics> WinMetricsOf(const QFont& font) {
 
 // A bundled face's metrics are read from the data it was registered with,
 // so that no engine is made just to measure it. usWeightClass is at byte 4
-// of the OS/2 table.
+// of the OS/2 table. A regular face also serves bold requests, emboldened:
+// an emboldened face keeps the cell of the face it comes from.
 void RememberBundledFace(int id, const QByteArray& data) {
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
   const QByteArray os2 = FontTable(data, "OS/2");
   if (families.isEmpty() || os2.size() < 6) return;
   const int weight = QFont::Weight(BigEndian16(os2, 4));
-  KnownFaces().emplace(std::pair{families.front(), weight},
-                       ReadWinMetrics([&data](const char* tag) { return FontTable(data, tag); }));
+  const std::optional<WinMetrics> metrics =
+      ReadWinMetrics([&data](const char* tag) { return FontTable(data, tag); });
+  KnownFaces().emplace(std::pair{families.front(), weight}, metrics);
+  if (weight == QFont::Normal) KnownFaces().emplace(std::pair{families.front(), int(QFont::Bold)}, metrics);
 }
 
 // Whether the font's gasp table asks for grey-scale smoothing at this pixel
@@ -181,11 +158,10 @@ void RegisterBundledFonts() {
   // nothing to register with yet, so a later call tries again.
   if (bundledFontsRegistered || !qGuiApp) return;
   bundledFontsRegistered = true;
-  for (const BundledFont& bundled : BundledFonts) {
-    QFile file(QString::fromUtf8(bundled.File));
+  for (const char* path : BundledFonts) {
+    QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) continue;
-    QByteArray data = file.readAll();
-    if (bundled.FirstBrokenStrike > 0) DropBitmapStrikes(data, bundled.FirstBrokenStrike);
+    const QByteArray data = file.readAll();
     RememberBundledFace(QFontDatabase::addApplicationFontFromData(data), data);
   }
 }

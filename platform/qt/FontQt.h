@@ -4,6 +4,8 @@
 //
 // [x] TFont → QFont at an exact pixel size, no hinting surprises
 // [x] Tahoma from Debian's fonts-wine registered at start-up when present
+// [x] bold Tahoma drawn from the regular face, emboldened (below 64 pixels per em,
+//     where Qt draws glyphs from its cache; larger ones are drawn as outlines, unemboldened)
 // [x] text cells measured from the OS/2 table's usWinAscent/usWinDescent
 
 #include <QFont>

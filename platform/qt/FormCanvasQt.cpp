@@ -2,11 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
+#include <algorithm>
 
 #include "ColorQt.h"
 #include "FontQt.h"
 #include "FormQt.h"
+#include "LinePixels.h"
 
 void FormOverlay::Add(const QRegion& visible, bool opaque, PaintFunction paint) {
   if (opaque) Wipe(visible);
@@ -32,24 +33,6 @@ void FormOverlay::Paint(QPainter& painter, const QRegion& area) const {
   }
 }
 
-namespace {
-
-// The pixels of a one-pixel line as the classic raster APIs step them, the
-// end point left out.
-void PaintLinePixels(QPainter& painter, int x0, int y0, int x1, int y1, const QColor& colour) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  while (x0 != x1 || y0 != y1) {
-    painter.fillRect(x0, y0, 1, 1, colour);
-    const int twice = 2 * error;
-    if (twice >= dy) error += dy, x0 += sx;
-    if (twice <= dx) error += dx, y0 += sy;
-  }
-}
-
-}  // namespace
-
 FormCanvasDriverQt::FormCanvasDriverQt(FormWidget& widget, FormOverlay& overlay)
     : widget_(widget), overlay_(overlay) {}
 
@@ -64,9 +47,15 @@ void FormCanvasDriverQt::Draw(const QRect& area, bool opaque, FormOverlay::Paint
 }
 
 void FormCanvasDriverQt::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
-  const QRect area = QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized();
+  // Both ends included; QRect::normalized() would move a swapped corner by
+  // one pixel and leave the start out of a line drawn up or to the left.
+  const QRect area(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)));
   const TColor colour = pen.Color;
-  Draw(area, false, [=](QPainter& painter) { PaintLinePixels(painter, x0, y0, x1, y1, ToQColor(colour)); });
+  std::vector<TLinePixel> pixels = LinePixels(x0, y0, x1, y1, widget_.width(), widget_.height());
+  Draw(area, false, [pixels = std::move(pixels), colour](QPainter& painter) {
+    const QColor shown = ToQColor(colour);
+    for (const TLinePixel& pixel : pixels) painter.fillRect(pixel.X, pixel.Y, 1, 1, shown);
+  });
 }
 
 void FormCanvasDriverQt::Rectangle(int left, int top, int right, int bottom, const TPen& pen,

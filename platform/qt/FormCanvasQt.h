@@ -4,7 +4,7 @@
 //
 // [x] drawings shown at once on the client area, under no windowed control
 // [x] nothing kept: every other repaint of an area wipes what was drawn there
-// [x] text on an opaque brush-coloured cell, lines without their end point
+// [x] text on an opaque brush-coloured cell, lines by LinePixels.h
 // [x] pixels read back as the screen shows them, child widgets included
 
 #include <QRegion>

@@ -4,6 +4,7 @@
 // [x] a hidden application window, owner of error boxes at start-up
 // [x] the message loop runs until the main form is destroyed (PostQuitMessage)
 // [x] the dialog keys by IsDialogMessageW; Tab without selecting, keys for the focused control first
+// [x] Esc does nothing in a form's controls
 // [x] the default error report as one modal box
 
 #include "ApplicationWin32.h"
@@ -38,6 +39,17 @@ String ModuleFileName() {
   }
 }
 
+// Esc in a form's control is dropped before anything sees it. The dialog
+// keys would turn it into a cancel command, and a multi-line edit that the
+// dialog keys have once asked for its keys (WM_GETDLGCODE with a message)
+// counts itself in a dialog and posts WM_CLOSE to its parent on Esc, which
+// would end the program. A form has no cancel button, and no control here
+// does anything with Esc.
+bool DropEscape(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return false;
+  return FormOf(GetAncestor(message.hwnd, GA_ROOT)) != nullptr;
+}
+
 }  // namespace
 
 TApplication::TApplication(int&, char**)
@@ -65,7 +77,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 void DeliverMessage(MSG& message) {
-  if (KeyForControl(message) || MoveFocusOnTab(message)) return;
+  if (DropEscape(message) || KeyForControl(message) || MoveFocusOnTab(message)) return;
   if (TForm::Impl* form = FormOf(GetAncestor(message.hwnd, GA_ROOT)))
     if (IsDialogMessageW(form->hwnd, &message)) return;
   TranslateMessage(&message);

@@ -7,7 +7,7 @@
 
 // Delivers one message as the application's event loop does: Enter on a
 // focused push button clicks it, Tab and Shift+Tab move the focus through a
-// form's controls, everything else goes to its window.
+// form's controls, Esc in a form is dropped, everything else goes to its window.
 void DeliverMessage(MSG& message);
 
 // The application's hidden top-level window, made on first use; null while

@@ -115,8 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"........", "........", "...#....", "...#....", "...#....", "...#...."}},
         LineCase{"Diagonal", 0, 0, 4, 4,
                  {"#.......", ".#......", "..#.....", "...#....", "........", "........"}},
-        LineCase{"ShallowSlopeHalvesRoundTowardsTheStart", 0, 0, 4, 2,
+        // A step halfway between two pixels takes the upper or left one.
+        LineCase{"ShallowSlopeDownwardsTiesGoUp", 0, 0, 4, 2,
                  {"##......", "..##....", "........", "........", "........", "........"}},
+        LineCase{"ShallowSlopeUpwardsTiesGoUp", 0, 4, 4, 2,
+                 {"........", "........", "...#....", ".##.....", "#.......", "........"}},
+        LineCase{"SteepSlopeLeftwardsTiesGoLeft", 4, 0, 2, 4,
+                 {"....#...", "...#....", "...#....", "..#.....", "........", "........"}},
         LineCase{"SteepSlope", 6, 0, 5, 5,
                  {"......#.", "......#.", "......#.", ".....#..", ".....#..", "........"}},
         LineCase{"ZeroLengthPaintsNothing", 3, 3, 3, 3,
@@ -247,22 +252,28 @@ TEST_F(TextCell, SmallTahomaIsCrispAndSitsOnTheBaseline) {
   EXPECT_EQ(top, y + 11 - 8);
 }
 
-// The bold face of fonts-wine carries bitmap strikes at regular weight for
-// the button's size; the button's caption must still come out bold.
-TEST_F(TextCell, BoldTahomaAtTheButtonSizeIsHeavierThanRegular) {
+// The button's caption, at its size and at twice it (a screen of twice the
+// resolution): bold must come out with heavier strokes than regular. The
+// bold file of fonts-wine has the regular outlines, and only its hinting
+// thickens them at some sizes, so drawing from it fails this at the larger.
+TEST_F(TextCell, BoldTahomaIsHeavierThanRegular) {
   if (!TahomaInstalled()) GTEST_SKIP() << "Tahoma from fonts-wine is not installed";
-  const auto inkOf = [](bool bold) {
-    BitmapCanvasQt surface = MakeBitmapCanvas(120, 20);
-    surface.Canvas->Font.Height = -16;
+  const auto inkOf = [](int height, bool bold) {
+    BitmapCanvasQt surface = MakeBitmapCanvas(420, 45);
+    surface.Canvas->Font.Height = height;
     surface.Canvas->Font.Bold = bold;
-    surface.Canvas->TextOut(0, 0, u"Vygeneruj");
+    surface.Canvas->TextOut(0, 0, u"Vygeneruj náhodné číslo");
     int ink = 0;
-    for (int y = 0; y < 20; ++y) {
-      for (int x = 0; x < 120; ++x) ink += surface.Canvas->Pixel(x, y) != clWhite;
+    for (int y = 0; y < 45; ++y) {
+      for (int x = 0; x < 420; ++x) ink += GreenOf(surface.Canvas->Pixel(x, y)) < 128;
     }
     return ink;
   };
-  EXPECT_GT(inkOf(true), inkOf(false) * 5 / 4);
+  for (const int height : {-16, -32}) {
+    const int regular = inkOf(height, false);
+    EXPECT_GT(regular, 0) << height;
+    EXPECT_GT(inkOf(height, true), regular * 5 / 4) << "at " << -height << " pixels per em";
+  }
 }
 
 }  // namespace

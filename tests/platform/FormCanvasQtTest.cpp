@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "LinePixels.h"
 #include "TestFormQt.h"
 #include "qt/ColorQt.h"
 
@@ -125,6 +126,33 @@ TEST_F(FormCanvasQt, ResizingKeepsWhatItDoesNotUncover) {
   form.SetHeight(300);
   Settle();
   EXPECT_GT(RedPixels(Cell(300, 200)), 5);
+}
+
+// Sloped lines on the form's surface take the pixels of the shared line
+// rule, which GDI's are held to: each from the middle of a cell of its own,
+// in every octant, with steps that tie halfway between two pixels.
+TEST_F(FormCanvasQt, LinesTakeTheSharedLinePixels) {
+  const QRect area(124, 60, 84, 28);  // clear of every control and the label
+  const QPoint ends[] = {{4, 2},  {4, -2}, {-4, 2}, {-4, -2}, {2, 4},  {2, -4},
+                         {-2, 4}, {-2, -4}, {2, 1},  {1, 2},   {-6, 3}, {3, -6}};
+  QImage expected(area.size(), QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  form.Canvas().Pen.Color = Red;
+  for (int i = 0; i < int(std::size(ends)); ++i) {
+    const int x = area.left() + 14 * (i % 6) + 7, y = area.top() + 14 * (i / 6) + 7;
+    form.Canvas().MoveTo(x, y);
+    form.Canvas().LineTo(x + ends[i].x(), y + ends[i].y());
+    for (const TLinePixel& pixel : LinePixels(x, y, x + ends[i].x(), y + ends[i].y(), 400, 300))
+      expected.setPixel(pixel.X - area.left(), pixel.Y - area.top(), qRgb(255, 0, 0));
+  }
+  Settle();
+  const QImage shown = NativeWidget(form)->grab(area).toImage();
+  int wrong = 0;
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = 0; x < area.width(); ++x)
+      if ((shown.pixel(x, y) == qRgb(255, 0, 0)) != (expected.pixel(x, y) == qRgb(255, 0, 0)) && ++wrong <= 10)
+        ADD_FAILURE() << "pixel (" << area.left() + x << ", " << area.top() + y << ")";
+  EXPECT_EQ(wrong, 0);
 }
 
 // A hidden window shows nothing, so nothing drawn on it turns up later.

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs a Windows program under wine64 in the given prefix, made on first use.
+# Runs a Windows program under wine64 in the given prefix, made on first use
+# and made anew when the set-up below has changed since.
 # Usage: wine-run.sh PREFIX WINE64 PROGRAM [ARGUMENTS...]
 set -e
 WINEPREFIX=$1
@@ -9,16 +10,39 @@ export WINEPREFIX
 export WINEDEBUG=-all
 # No prompts to install wine's .NET or HTML engines into a new prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/.nahodna-ready" ]; then
+# Written into the ready-marker; raise it whenever the set-up changes, so
+# that prefixes made by an older set-up are replaced.
+setup_version=2
+ready="$WINEPREFIX/.nahodna-ready"
+
+set_up_prefix() {
   "$wine64" wineboot --init >/dev/null 2>&1
   # Debian's wine does not look into the folder where fonts-wine puts its
-  # Tahoma; fonts in the prefix's own Fonts folder are always loaded.
+  # Tahoma; fonts in the prefix's own Fonts folder are always loaded. Its
+  # tahomabd.ttf carries the regular outlines, so it is left out: without a
+  # bold file, GDI emboldens the regular face, as Windows does for any face.
   for font in /usr/share/wine/fonts/*.ttf; do
+    [ "$(basename "$font")" = tahomabd.ttf ] && continue
     [ -e "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
   done
   # Courier New is not installed; its metric twin from fonts-liberation2 stands in.
   "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
   "$(dirname "$wine64")/wineserver" -w
-  touch "$WINEPREFIX/.nahodna-ready"
+  echo "$setup_version" >"$ready"
+}
+
+if [ "$(cat "$ready" 2>/dev/null)" != "$setup_version" ]; then
+  # Tests run side by side: one of them sets the prefix up, the others wait.
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 9>"$WINEPREFIX.lock"
+  flock 9
+  if [ "$(cat "$ready" 2>/dev/null)" != "$setup_version" ]; then
+    if [ -f "$WINEPREFIX/system.reg" ]; then
+      "$(dirname "$wine64")/wineserver" -k 2>/dev/null || true
+      rm -rf "$WINEPREFIX"
+    fi
+    set_up_prefix
+  fi
+  exec 9>&-
 fi
 exec "$wine64" "$@"
