@@ -4,7 +4,7 @@
 # missing_packages LIST...: the packages of the lists that are not installed.
 missing_packages() {
   local package
-  for package in $(cat "$@" | grep -v -e '^#' -e '^$'); do
+  for package in $(grep -h -v -e '^#' -e '^$' "$@"); do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q "install ok installed" ||
       echo "$package"
   done
