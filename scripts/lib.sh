@@ -1,19 +1,21 @@
 # Shared steps of the set-up, run and test scripts. Source it from the
 # project's root folder.
 
+# missing_packages LIST...: the packages of the lists that are not installed.
 missing_packages() {
   local package
-  for package in $(grep -v -e '^#' -e '^$' scripts/packages.txt); do
+  for package in $(grep -h -v -e '^#' -e '^$' "$@"); do
     dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q "install ok installed" ||
       echo "$package"
   done
 }
 
-# Installs the packages that are missing; refreshes package lists that are
-# empty or older than a day first. Installs nothing when all are there.
+# install_missing_packages LIST...: installs the packages of the lists that
+# are missing; refreshes package lists that are empty or older than a day
+# first. Installs nothing when all are there.
 install_missing_packages() {
   local missing
-  missing=$(missing_packages)
+  missing=$(missing_packages "$@")
   [ -z "$missing" ] && return 0
   if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Packages*' -mmin -1440 | head -n 1)" ]; then
     apt-get update -qq
@@ -22,13 +24,21 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-# build_tree FOLDER [CMAKE OPTIONS...]: configures the folder once, then
-# builds it incrementally.
+# build_tree FOLDER [CMAKE OPTIONS...]: configures the folder when it has
+# not been configured yet or was configured with other options, then builds
+# it incrementally. A new configure starts from an empty cache, so that the
+# folder holds exactly the options asked for and none left from before; the
+# options of the last configure are kept in the folder's
+# configured-options.txt, one a line.
 build_tree() {
   local folder=$1
   shift
-  if [ ! -f "$folder/build.ninja" ]; then
-    cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+  local stamp=$folder/configured-options.txt
+  if [ ! -f "$folder/build.ninja" ] || [ ! -f "$stamp" ] ||
+     [ "$(cat "$stamp")" != "$(printf '%s\n' "$@")" ]; then
+    rm -f "$stamp"
+    cmake --fresh -S . -B "$folder" -G Ninja "$@" >/dev/null || return
+    printf '%s\n' "$@" >"$stamp"
   fi
   cmake --build "$folder" -j "$(nproc)"
 }

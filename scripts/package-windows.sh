@@ -1,8 +1,10 @@
 #!/bin/sh
 # Zips the Windows programs for handing out: the 64-bit and the 32-bit
 # program, each in a folder of its own with the four text files beside it,
-# where a start from the Explorer finds them. Takes what the install rules of
-# the two builds of scripts/build-windows.sh put out, stripped.
+# where a start from the Explorer finds them, and the licence as LICENSE.txt,
+# in UTF-8 with a byte-order mark and Windows line ends, which every Notepad
+# shows rightly. Takes what the install rules of the two builds of
+# scripts/build-windows.sh put out, stripped.
 #
 # Usage: scripts/package-windows.sh [BUILD_ROOT [OUTPUT_FOLDER]]
 #   BUILD_ROOT holds build-win64 and build-win32 (default: the folder above
@@ -29,6 +31,7 @@ for pair in build-win64:64-bit build-win32:32-bit; do
   mkdir -p "$folder"
   mv "$stage/install-$build/bin/"* "$folder/"
 done
+{ printf '\357\273\277'; sed 's/$/\r/' "$root/LICENSE"; } >"$stage/$name/LICENSE.txt"
 
 mkdir -p "$output"
 output=$(cd "$output" && pwd)

@@ -8,8 +8,9 @@
 
 TCreditTicker CreditTicker{};
 
-// Exactly 20 characters: the team behind the program, under its name, and the year.
-const char16_t CreditLine[21] = u"© Náhodná čísla 2026";
+// Exactly 20 characters: the program's authors, "Autoři Náhodných čísel" with
+// the program's name shortened to fit, and the year.
+const char16_t CreditLine[21] = u"Autoři N. čísel 2026";
 
 namespace {
 

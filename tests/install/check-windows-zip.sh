@@ -1,6 +1,7 @@
 #!/bin/sh
-# Makes the Windows zip with scripts/package-windows.sh and checks it: one
-# folder for each program with the four texts beside it, as in data/; the
+# Makes the Windows zip with scripts/package-windows.sh and checks it: the
+# licence, LICENSE with a UTF-8 mark and Windows line ends, as LICENSE.txt;
+# one folder for each program with the four texts beside it, as in data/; the
 # 64-bit folder holds an x86-64 program and the 32-bit one an i386 program,
 # both for the GUI subsystem and needing no DLL that Windows lacks.
 # Skipped (status 77) when the Windows builds are not there.
@@ -29,6 +30,7 @@ echo "zip: $name.zip, $(wc -c <"$zip") bytes"
 
 {
   echo "$name/"
+  echo "$name/LICENSE.txt"
   for folder in 32-bit 64-bit; do
     echo "$name/$folder/"
     echo "$name/$folder/nahodna-cisla.exe"
@@ -39,6 +41,9 @@ unzip -Z1 "$zip" | sort >"$work/listed"
 diff -u "$work/expected" "$work/listed" || fail "the zip's entries differ (- expected, + zipped)"
 
 unzip -q "$zip" -d "$work/unzipped"
+{ printf '\357\273\277'; sed 's/$/\r/' "$source/LICENSE"; } >"$work/LICENSE.txt"
+cmp -s "$work/LICENSE.txt" "$work/unzipped/$name/LICENSE.txt" ||
+  fail "LICENSE.txt is not LICENSE with a UTF-8 mark and Windows line ends"
 # The DLLs that every Windows since 7 has in its system folder.
 system_dlls='ADVAPI32.DLL COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL'
 for pair in 64-bit:x86_64:pei-x86-64 32-bit:i686:pei-i386; do
@@ -61,4 +66,4 @@ for pair in 64-bit:x86_64:pei-x86-64 32-bit:i686:pei-i386; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "Windows zip: the x86-64 and the i386 GUI program, each with its texts, needing system DLLs only"
+echo "Windows zip: the licence; the x86-64 and the i386 GUI program, each with its texts, needing system DLLs only"

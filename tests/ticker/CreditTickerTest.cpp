@@ -117,7 +117,7 @@ TEST_F(CreditTickerTest, PositionFollowsTheWindowSizeReadAtEachTick) {
     form.SetWidth(c.width);
     form.SetHeight(c.height);
     QTest::qWait(20);
-    CreditTicker.TickerPosition = 2;  // the next character, "N", has ink
+    CreditTicker.TickerPosition = 2;  // the next character, "t", has ink
     const Box changed = Tick();
     ASSERT_FALSE(changed.Empty()) << c.width << "x" << c.height;
     EXPECT_GE(changed.left, c.x + 28) << c.width << "x" << c.height;
