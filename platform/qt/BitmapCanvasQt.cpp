@@ -5,6 +5,7 @@
 
 #include "ColorQt.h"
 #include "FontQt.h"
+#include "TextCellQt.h"
 #include "LinePixels.h"
 
 namespace {

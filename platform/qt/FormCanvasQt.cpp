@@ -6,6 +6,7 @@
 
 #include "ColorQt.h"
 #include "FontQt.h"
+#include "TextCellQt.h"
 #include "FormQt.h"
 #include "LinePixels.h"
 

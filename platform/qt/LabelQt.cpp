@@ -2,6 +2,7 @@
 
 #include "ColorQt.h"
 #include "FontQt.h"
+#include "TextCellQt.h"
 #include "FormQt.h"
 #include "Label.h"
 
