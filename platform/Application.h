@@ -47,9 +47,13 @@ class TApplication {
 
   struct Impl;
   Impl& Native() { return *impl_; }
+  // Frees the backend's part; defined by the backend, where Impl is complete.
+  struct ImplDeleter {
+    void operator()(Impl* impl) const;
+  };
 
  private:
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Impl, ImplDeleter> impl_;
   String title_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

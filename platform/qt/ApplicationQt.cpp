@@ -19,8 +19,6 @@
 #include "MessageBox.h"
 #include "NativeQt.h"
 
-TApplication* Application = nullptr;
-
 struct TApplication::Impl {
   Impl(int& argc, char** argv) : qapp(argc, argv) { fontconfigLoading.join(); }
   // Reading fontconfig's configuration and font lists is the longest step of
@@ -32,7 +30,7 @@ struct TApplication::Impl {
 };
 
 TApplication::TApplication(int& argc, char** argv)
-    : impl_(std::make_unique<Impl>(argc, argv)),
+    : impl_(new Impl(argc, argv)),
       title_(ApplicationTitleFrom(argc > 0 ? FromQString(QFile::decodeName(argv[0])) : String())) {
   RegisterBundledFonts();
   // Every window of the program, message boxes included, starts from the
@@ -44,13 +42,6 @@ TApplication::TApplication(int& argc, char** argv)
   Application = this;
 }
 
-TApplication::~TApplication() {
-  forms_.clear();
-  Application = nullptr;
-}
-
-void TApplication::Initialize() {}
-
 void TApplication::Run() {
   TForm* main = MainForm();
   if (!main) return;
@@ -59,8 +50,6 @@ void TApplication::Run() {
   QApplication::exec();
 }
 
-void TApplication::ShowException(const std::exception& error) {
-  ShowErrorBox(ErrorBoxText(MessageOf(error)), Title());
-}
-
 QWidget* NativeWidget(TForm& form) { return form.Native().widget.get(); }
+
+void TApplication::ImplDeleter::operator()(Impl* impl) const { delete impl; }

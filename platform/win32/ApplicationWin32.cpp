@@ -18,8 +18,6 @@
 #include "MessageBox.h"
 #include "StringWin32.h"
 
-TApplication* Application = nullptr;
-
 struct TApplication::Impl {
   ~Impl() {
     if (window) DestroyWindow(window);
@@ -53,16 +51,9 @@ bool DropEscape(const MSG& message) {
 }  // namespace
 
 TApplication::TApplication(int&, char**)
-    : impl_(std::make_unique<Impl>()), title_(ApplicationTitleFrom(ModuleFileName())) {
+    : impl_(new Impl()), title_(ApplicationTitleFrom(ModuleFileName())) {
   Application = this;
 }
-
-TApplication::~TApplication() {
-  forms_.clear();
-  Application = nullptr;
-}
-
-void TApplication::Initialize() {}
 
 void TApplication::Run() {
   TForm* main = MainForm();
@@ -70,10 +61,6 @@ void TApplication::Run() {
   main->Show();
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DeliverMessage(message);
-}
-
-void TApplication::ShowException(const std::exception& error) {
-  ShowErrorBox(ErrorBoxText(MessageOf(error)), Title());
 }
 
 void DeliverMessage(MSG& message) {
@@ -92,3 +79,5 @@ HWND ApplicationWindow() {
                              GetModuleHandleW(nullptr), nullptr);
   return window;
 }
+
+void TApplication::ImplDeleter::operator()(Impl* impl) const { delete impl; }
