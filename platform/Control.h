@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Component.h"
 
 // A component with a place on the form, in the form's client pixels. The
@@ -14,6 +16,16 @@ class TControl : public TComponent {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
+  // What screen readers are told of the control beyond what it shows (see
+  // Accessible.h). The name is empty until the program sets one; setting a
+  // new one announces it. The description is what the function the program
+  // gives returns, asked again whenever the control's content changes (an
+  // image's drawing, say); empty without one.
+  const String& AccessibleName() const { return accessibleName_; }
+  String AccessibleDescription() const { return describe_ ? describe_() : String(); }
+  void SetAccessibleName(const String& name);
+  void SetAccessibleDescription(std::function<String()> describe);
+
  protected:
   // Backends record here where the control stands after building, scaling
   // or sizing itself to its content.
@@ -26,4 +38,6 @@ class TControl : public TComponent {
 
  private:
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  String accessibleName_;
+  std::function<String()> describe_;
 };

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessible.h"
 #include "Button.h"
 #include "CheckBox.h"
 #include "ErrorReport.h"
@@ -41,6 +42,7 @@ TForm::TForm(const TFormDescription& description)
   for (const auto& component : description.Components)
     components_.push_back(BuildComponent(*this, component));
   FinishBuilding();
+  ExposeToScreenReaders(*this);
 }
 
 void TForm::BindEvents(const std::map<String, THandler>& handlers) {

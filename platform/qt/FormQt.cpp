@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "AccessibleQt.h"
 #include "ColorQt.h"
 #include "FontQt.h"
 
@@ -197,6 +198,7 @@ void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
 
 std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
                                                                  const TFormDescription& description) {
+  InstallFormAccessibility();
   std::unique_ptr<Impl, ImplDeleter> impl(new Impl(description));
   impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay, impl->tabOrder);
   FormWidget& widget = *impl->widget;
