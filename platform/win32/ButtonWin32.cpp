@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "FormDescription.h"
 #include "FormWin32.h"
+#include "NativeWin32.h"
 
 struct TButton::Impl {
   Impl(TForm::Impl& owner, const TComponentDescription& d)
@@ -35,3 +36,5 @@ void TButton::SetFocus() { impl_->window.SetFocus(); }
 void TButton::Click() {
   if (OnClick) Dispatch([this] { OnClick(this); });
 }
+
+HWND NativeWindow(TButton& button) { return button.Native().window.Handle(); }

@@ -6,6 +6,7 @@
 
 #include "FormDescription.h"
 #include "FormWin32.h"
+#include "NativeWin32.h"
 
 struct TCheckBox::Impl {
   Impl(TForm::Impl& owner, const TComponentDescription& d)
@@ -35,3 +36,5 @@ void TCheckBox::SetChecked(bool checked) {
 bool TCheckBox::Focused() const { return impl_->window.Focused(); }
 
 void TCheckBox::SetFocus() { impl_->window.SetFocus(); }
+
+HWND NativeWindow(TCheckBox& checkBox) { return checkBox.Native().window.Handle(); }

@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "FormDescription.h"
 #include "FormWin32.h"
+#include "NativeWin32.h"
 #include "StringWin32.h"
 
 namespace {
@@ -91,3 +92,5 @@ void TMemo::SetSelStart(int position) {
 bool TMemo::Focused() const { return impl_->window.Focused(); }
 
 void TMemo::SetFocus() { impl_->window.SetFocus(); }
+
+HWND NativeWindow(TMemo& memo) { return memo.Native().window.Handle(); }
