@@ -150,11 +150,15 @@ class ScreenReaderTree(unittest.TestCase):
             self.assertEqual(self.label().name, digit, "the label names the digit just counted")
             wait_for(lambda: self.announced("accessible-description", pyatspi.ROLE_IMAGE),
                      "the chart's new description announced after press %d" % press)
-            # The same digit again is no new name, and nothing to announce.
+            # The same digit again is no new name, and nothing to announce. The
+            # label's caption changes before the chart is drawn, so its event
+            # would have come before the chart's.
             if digit != shown:
                 wait_for(lambda: self.announced("accessible-name", pyatspi.ROLE_LABEL),
                          "the label's new name announced after press %d" % press)
                 names_announced += 1
+            else:
+                self.assertFalse(self.announced("accessible-name", pyatspi.ROLE_LABEL))
             before = counts
         self.assertGreater(names_announced, 0, "twelve presses all drew the digit shown before")
 
