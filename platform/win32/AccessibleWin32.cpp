@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Accessible.h"
+#include "DelegatingAccessibleWin32.h"
 #include "Form.h"
 #include "FormWin32.h"
 #include "Image.h"
@@ -109,94 +110,18 @@ HRESULT Answer(const String& text, BSTR* out) {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// Passes every question on to the system's object of a window; the two
-// kinds below answer some of them themselves.
-class Delegating : public IAccessible {
- public:
-  explicit Delegating(IAccessible* inner) : inner_(inner) {}
-  virtual ~Delegating() { inner_->Release(); }
-  Delegating(const Delegating&) = delete;
-  Delegating& operator=(const Delegating&) = delete;
-
-  STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
-    if (!object) return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
-      *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // Screen readers use the IAccessible methods; no type information here.
-  STDMETHODIMP GetTypeInfoCount(UINT* count) override {
-    if (count) *count = 0;
-    return S_OK;
-  }
-  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
-
-  STDMETHODIMP get_accParent(IDispatch** parent) override { return inner_->get_accParent(parent); }
-  STDMETHODIMP get_accChildCount(LONG* count) override { return inner_->get_accChildCount(count); }
-  STDMETHODIMP get_accChild(VARIANT child, IDispatch** object) override { return inner_->get_accChild(child, object); }
-  STDMETHODIMP get_accName(VARIANT child, BSTR* name) override { return inner_->get_accName(child, name); }
-  STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override { return inner_->get_accValue(child, value); }
-  STDMETHODIMP get_accDescription(VARIANT child, BSTR* text) override { return inner_->get_accDescription(child, text); }
-  STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override { return inner_->get_accRole(child, role); }
-  STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override { return inner_->get_accState(child, state); }
-  STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override { return inner_->get_accHelp(child, help); }
-  STDMETHODIMP get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
-    return inner_->get_accHelpTopic(file, child, topic);
-  }
-  STDMETHODIMP get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
-    return inner_->get_accKeyboardShortcut(child, keys);
-  }
-  STDMETHODIMP get_accFocus(VARIANT* child) override { return inner_->get_accFocus(child); }
-  STDMETHODIMP get_accSelection(VARIANT* children) override { return inner_->get_accSelection(children); }
-  STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
-    return inner_->get_accDefaultAction(child, action);
-  }
-  STDMETHODIMP accSelect(LONG flags, VARIANT child) override { return inner_->accSelect(flags, child); }
-  STDMETHODIMP accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
-    return inner_->accLocation(left, top, width, height, child);
-  }
-  STDMETHODIMP accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
-    return inner_->accNavigate(direction, start, end);
-  }
-  STDMETHODIMP accHitTest(LONG x, LONG y, VARIANT* child) override { return inner_->accHitTest(x, y, child); }
-  STDMETHODIMP accDoDefaultAction(VARIANT child) override { return inner_->accDoDefaultAction(child); }
-  STDMETHODIMP put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-  STDMETHODIMP put_accValue(VARIANT child, BSTR value) override { return inner_->put_accValue(child, value); }
-
- protected:
-  IAccessible* inner_;
-
- private:
-  ULONG references_ = 1;
-};
-
 // A windowed control: the system's object with the program's name and
 // description, where it gave them.
-class ControlAccessible final : public Delegating {
+class ControlAccessible final : public DelegatingAccessible {
  public:
-  ControlAccessible(IAccessible* inner, std::shared_ptr<Told> told) : Delegating(inner), told_(std::move(told)) {}
+  ControlAccessible(IAccessible* inner, std::shared_ptr<Told> told) : DelegatingAccessible(inner), told_(std::move(told)) {}
 
   STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
-    if (!IsSelf(child) || told_->name.empty()) return Delegating::get_accName(child, name);
+    if (!IsSelf(child) || told_->name.empty()) return DelegatingAccessible::get_accName(child, name);
     return told_->gone ? RPC_E_DISCONNECTED : Answer(told_->name, name);
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* text) override {
-    if (!IsSelf(child) || told_->description.empty()) return Delegating::get_accDescription(child, text);
+    if (!IsSelf(child) || told_->description.empty()) return DelegatingAccessible::get_accDescription(child, text);
     return told_->gone ? RPC_E_DISCONNECTED : Answer(told_->description, text);
   }
 
@@ -206,9 +131,9 @@ class ControlAccessible final : public Delegating {
 
 // The form's client area: the system's object, with the painted parts as
 // its first children and its child windows after them.
-class FormAccessible final : public Delegating {
+class FormAccessible final : public DelegatingAccessible {
  public:
-  FormAccessible(IAccessible* inner, std::shared_ptr<FormTold> form) : Delegating(inner), form_(std::move(form)) {}
+  FormAccessible(IAccessible* inner, std::shared_ptr<FormTold> form) : DelegatingAccessible(inner), form_(std::move(form)) {}
 
   STDMETHODIMP get_accChildCount(LONG* count) override {
     if (!count) return E_POINTER;
@@ -223,56 +148,56 @@ class FormAccessible final : public Delegating {
     if (const HWND window = ChildWindow(child))
       return Oleacc().AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IDispatch),
                                                  reinterpret_cast<void**>(object));
-    return Delegating::get_accChild(child, object);
+    return DelegatingAccessible::get_accChild(child, object);
   }
 
   STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
     if (const Told* part = Part(child)) return Answer(part->name, name);
-    return Delegating::get_accName(child, name);
+    return DelegatingAccessible::get_accName(child, name);
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* text) override {
     if (const Told* part = Part(child)) return Answer(part->description, text);
-    return Delegating::get_accDescription(child, text);
+    return DelegatingAccessible::get_accDescription(child, text);
   }
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
     const Told* part = Part(child);
-    if (!part) return Delegating::get_accRole(child, role);
+    if (!part) return DelegatingAccessible::get_accRole(child, role);
     if (!role) return E_POINTER;
     role->vt = VT_I4;
     role->lVal = part->role;
     return S_OK;
   }
   STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
-    if (!Part(child)) return Delegating::get_accState(child, state);
+    if (!Part(child)) return DelegatingAccessible::get_accState(child, state);
     if (!state) return E_POINTER;
     state->vt = VT_I4;
     state->lVal = STATE_SYSTEM_READONLY | (IsWindowVisible(form_->hwnd) ? 0 : STATE_SYSTEM_INVISIBLE);
     return S_OK;
   }
-  STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override { return Nothing(child, value, &Delegating::get_accValue); }
-  STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override { return Nothing(child, help, &Delegating::get_accHelp); }
+  STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override { return Nothing(child, value, &DelegatingAccessible::get_accValue); }
+  STDMETHODIMP get_accHelp(VARIANT child, BSTR* help) override { return Nothing(child, help, &DelegatingAccessible::get_accHelp); }
   STDMETHODIMP get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
-    return Nothing(child, keys, &Delegating::get_accKeyboardShortcut);
+    return Nothing(child, keys, &DelegatingAccessible::get_accKeyboardShortcut);
   }
   STDMETHODIMP get_accDefaultAction(VARIANT child, BSTR* action) override {
-    return Nothing(child, action, &Delegating::get_accDefaultAction);
+    return Nothing(child, action, &DelegatingAccessible::get_accDefaultAction);
   }
   STDMETHODIMP get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
     if (Part(child)) return DISP_E_MEMBERNOTFOUND;
-    return Delegating::get_accHelpTopic(file, child, topic);
+    return DelegatingAccessible::get_accHelpTopic(file, child, topic);
   }
   STDMETHODIMP accSelect(LONG flags, VARIANT child) override {
     if (Part(child)) return DISP_E_MEMBERNOTFOUND;
-    return Delegating::accSelect(flags, child);
+    return DelegatingAccessible::accSelect(flags, child);
   }
   STDMETHODIMP accDoDefaultAction(VARIANT child) override {
     if (Part(child)) return DISP_E_MEMBERNOTFOUND;
-    return Delegating::accDoDefaultAction(child);
+    return DelegatingAccessible::accDoDefaultAction(child);
   }
 
   STDMETHODIMP accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
     const Told* part = Part(child);
-    if (!part) return Delegating::accLocation(left, top, width, height, child);
+    if (!part) return DelegatingAccessible::accLocation(left, top, width, height, child);
     if (!left || !top || !width || !height) return E_POINTER;
     POINT corner{part->bounds.left, part->bounds.top};
     ClientToScreen(form_->hwnd, &corner);
@@ -290,14 +215,14 @@ class FormAccessible final : public Delegating {
     POINT point{x, y};
     ScreenToClient(form_->hwnd, &point);
     const HWND window = ChildWindowFromPointEx(form_->hwnd, point, CWP_SKIPINVISIBLE);
-    if (window && window != form_->hwnd) return Delegating::accHitTest(x, y, child);
+    if (window && window != form_->hwnd) return DelegatingAccessible::accHitTest(x, y, child);
     for (std::size_t part = form_->parts.size(); part > 0; --part)
       if (PtInRect(&form_->parts[part - 1]->bounds, point)) {
         child->vt = VT_I4;
         child->lVal = LONG(part);
         return S_OK;
       }
-    return Delegating::accHitTest(x, y, child);
+    return DelegatingAccessible::accHitTest(x, y, child);
   }
 
   // Next and previous walk the children in id order.
@@ -310,7 +235,7 @@ class FormAccessible final : public Delegating {
     else if (IsSelf(start) && direction == NAVDIR_LASTCHILD) target = count;
     else if (start.vt == VT_I4 && start.lVal > 0 && direction == NAVDIR_NEXT) target = start.lVal + 1;
     else if (start.vt == VT_I4 && start.lVal > 0 && direction == NAVDIR_PREVIOUS) target = start.lVal - 1;
-    else return Delegating::accNavigate(direction, start, end);
+    else return DelegatingAccessible::accNavigate(direction, start, end);
     end->vt = VT_EMPTY;
     if (target < 1 || target > count) return S_FALSE;
     VARIANT found;
@@ -348,7 +273,7 @@ class FormAccessible final : public Delegating {
   }
 
   // A painted part has no value, help, shortcut or action.
-  HRESULT Nothing(VARIANT child, BSTR* out, HRESULT (STDMETHODCALLTYPE Delegating::*ask)(VARIANT, BSTR*)) {
+  HRESULT Nothing(VARIANT child, BSTR* out, HRESULT (STDMETHODCALLTYPE DelegatingAccessible::*ask)(VARIANT, BSTR*)) {
     if (!Part(child)) return (this->*ask)(child, out);
     if (!out) return E_POINTER;
     *out = nullptr;
