@@ -5,6 +5,7 @@
 #include "Button.h"
 #include "ChartDrawing.h"
 #include "CheckBox.h"
+#include "CountsDescription.h"
 #include "CreditTicker.h"
 #include "DigitChart.h"
 #include "FragmentFiles.h"
@@ -33,6 +34,10 @@ TForm1::TForm1()
       {u"Image1MouseDown", TMouseEvent(std::bind(&TForm1::Image1MouseDown, this, _1, _2, _3, _4, _5))},
       {u"Timer1Timer", TNotifyEvent(std::bind(&TForm1::Timer1Timer, this, _1))},
   });
+  for (const auto& [component, name] : Form1AccessibleNames) Find<TControl>(component).SetAccessibleName(name);
+  // The chart's description follows its bars: it is asked again after
+  // every drawing on the chart.
+  Image1->SetAccessibleDescription([] { return CountsDescription(DigitChart); });
 }
 
 void TForm1::FormCreate(TObject*) {

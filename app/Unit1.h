@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Form.h"
 
 class TButton;
@@ -35,3 +37,8 @@ extern TForm1* Form1;
 // The stored description of TForm1: its components, places, texts and
 // event bindings.
 extern const TFormDescription Form1Description;
+
+// What screen readers call the components that show no caption of their
+// own, by component name. The button and the check box are called by their
+// captions, the label by the digit it shows.
+extern const std::map<String, String> Form1AccessibleNames;

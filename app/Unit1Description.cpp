@@ -45,3 +45,9 @@ const TFormDescription Form1Description{
          .OnEvent = u"Timer1Timer"},
     },
 };
+
+const std::map<String, String> Form1AccessibleNames{
+    {u"Memo1", u"Úvod"},
+    {u"Memo2", u"Fragment zdrojového kódu"},
+    {u"Image1", u"Graf četností číslic"},
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Component.h"
 #include "Rect.h"
 
@@ -17,6 +19,16 @@ class TControl : public TComponent {
   int Height() const { return height_; }
   TRect Bounds() const { return {left_, top_, left_ + width_, top_ + height_}; }
 
+  // What screen readers are told of the control beyond what it shows (see
+  // Accessible.h). The name is empty until the program sets one; setting a
+  // new one announces it. The description is what the function the program
+  // gives returns, asked again whenever the control's content changes (an
+  // image's drawing, say); empty without one.
+  const String& AccessibleName() const { return accessibleName_; }
+  String AccessibleDescription() const { return describe_ ? describe_() : String(); }
+  void SetAccessibleName(const String& name);
+  void SetAccessibleDescription(std::function<String()> describe);
+
  protected:
   // A control that sizes itself to its content records its new size here.
   void SetBoundsRecord(int left, int top, int width, int height) {
@@ -28,4 +40,6 @@ class TControl : public TComponent {
 
  private:
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  String accessibleName_;
+  std::function<String()> describe_;
 };

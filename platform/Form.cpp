@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessible.h"
 #include "ErrorReport.h"
 
 namespace {
@@ -20,6 +21,7 @@ TForm::TForm(const TFormDescription& description)
   for (const auto& component : description.Components)
     components_.push_back(component.Class(*this, component));
   FinishBuilding();
+  ExposeToScreenReaders(*this);
 }
 
 void TForm::BindEvents(const std::map<String, TEventHandler>& handlers) {

@@ -54,6 +54,9 @@ class TForm : public TComponent {
     throw std::logic_error("form description lacks a component: " + StringToUtf8(name));
   }
 
+  // Every component, in the order of the description.
+  const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+
   // Runs the creation handler through the default error report. The
   // application calls it once, after the form is constructed.
   void DoCreate();

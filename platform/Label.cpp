@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include "Accessible.h"
 #include "Form.h"
 
 TLabel::TLabel(TForm& owner, const TComponentDescription& description)
@@ -17,6 +18,8 @@ void TLabel::SetCaption(const String& caption) {
   caption_ = caption;
   FitToCaption();
   Repaint(before);
+  // A label is named by its caption, so screen readers hear the new one.
+  AnnounceAccessibleChange(*this);
 }
 
 void TLabel::FitToCaption() { SetBoundsRecord(Left(), Top(), TextWidth(font_, caption_), TextCellHeight(font_)); }

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "AccessibleQt.h"
 #include "FontQt.h"
 
 TForm::Impl::Impl(const TFormDescription& description) : caption(description.Caption), color(description.Color) {}
@@ -39,6 +40,7 @@ void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
 
 std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
                                                                  const TFormDescription& description) {
+  InstallFormAccessibility();
   std::unique_ptr<Impl, ImplDeleter> impl(new Impl(description));
   impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay, impl->tabOrder);
   FormWidget& widget = *impl->widget;

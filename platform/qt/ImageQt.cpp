@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "Accessible.h"
 #include "BitmapCanvasQt.h"
 #include "FormQt.h"
 #include "Image.h"
@@ -9,7 +10,10 @@
 struct TImage::Impl final : TSurfacePart {
   Impl(TImage& image, TForm& owner) : image(image), form(*owner.Native().widget) {
     BitmapCanvasQt bitmap =
-        MakeBitmapCanvas(image.Width(), image.Height(), [this] { form.Invalidate(ToQRect(this->image.Bounds())); });
+        MakeBitmapCanvas(image.Width(), image.Height(), [this] {
+          form.Invalidate(ToQRect(this->image.Bounds()));
+          AnnounceAccessibleChange(this->image);
+        });
     canvas = std::move(bitmap.Canvas);
     driver = bitmap.Driver;
     form.AddPart(this);

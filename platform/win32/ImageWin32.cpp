@@ -7,13 +7,17 @@
 
 #include "Image.h"
 
+#include "Accessible.h"
 #include "BitmapCanvasWin32.h"
 #include "FormWin32.h"
 
 struct TImage::Impl final : TSurfacePart {
   Impl(TImage& owner, TForm::Impl& form) : image(owner), form(form) {
     auto driver = std::make_unique<TBitmapCanvasDriver>(
-        image.Width(), image.Height(), [this] { this->form.Invalidate(ToRECT(image.Bounds()), false); });
+        image.Width(), image.Height(), [this] {
+          this->form.Invalidate(ToRECT(image.Bounds()), false);
+          AnnounceAccessibleChange(image);
+        });
     raster = driver.get();
     canvas = std::make_unique<TCanvas>(std::move(driver));
     form.parts.Add(this);
