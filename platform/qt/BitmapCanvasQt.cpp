@@ -17,20 +17,20 @@ QRgb ToQRgb(TColor color) {
 
 }  // namespace
 
-BitmapCanvasDriverQt::BitmapCanvasDriverQt(int width, int height, std::function<void()> onChanged)
+TBitmapCanvasDriver::TBitmapCanvasDriver(int width, int height, std::function<void()> onChanged)
     : width_(width), height_(height), onChanged_(std::move(onChanged)) {}
 
-void BitmapCanvasDriverQt::SetSize(int width, int height) {
+void TBitmapCanvasDriver::SetSize(int width, int height) {
   if (Created()) return;
   width_ = width;
   height_ = height;
 }
 
-void BitmapCanvasDriverQt::SetOnChanged(std::function<void()> onChanged) {
+void TBitmapCanvasDriver::SetOnChanged(std::function<void()> onChanged) {
   onChanged_ = std::move(onChanged);
 }
 
-QImage& BitmapCanvasDriverQt::Surface() {
+QImage& TBitmapCanvasDriver::Surface() {
   if (!Created() && width_ > 0 && height_ > 0) {
     image_ = QImage(width_, height_, QImage::Format_RGB32);
     image_.fill(Qt::white);
@@ -38,11 +38,11 @@ QImage& BitmapCanvasDriverQt::Surface() {
   return image_;
 }
 
-void BitmapCanvasDriverQt::Changed() {
+void TBitmapCanvasDriver::Changed() {
   if (onChanged_) onChanged_();
 }
 
-void BitmapCanvasDriverQt::FillClipped(int left, int top, int right, int bottom, QRgb colour) {
+void TBitmapCanvasDriver::FillClipped(int left, int top, int right, int bottom, QRgb colour) {
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, image_.width());
@@ -53,7 +53,7 @@ void BitmapCanvasDriverQt::FillClipped(int left, int top, int right, int bottom,
   }
 }
 
-void BitmapCanvasDriverQt::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
+void TBitmapCanvasDriver::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
   QImage& image = Surface();
   if (!image.isNull()) {
     const QRgb colour = ToQRgb(pen.Color);
@@ -63,7 +63,7 @@ void BitmapCanvasDriverQt::Line(int x0, int y0, int x1, int y1, const TPen& pen)
   Changed();
 }
 
-void BitmapCanvasDriverQt::Rectangle(int left, int top, int right, int bottom, const TPen& pen,
+void TBitmapCanvasDriver::Rectangle(int left, int top, int right, int bottom, const TPen& pen,
                                      const TBrush& brush) {
   Surface();
   if (left < right && top < bottom) {
@@ -74,7 +74,7 @@ void BitmapCanvasDriverQt::Rectangle(int left, int top, int right, int bottom, c
   Changed();
 }
 
-void BitmapCanvasDriverQt::Text(int x, int y, const String& text, const TFont& font,
+void TBitmapCanvasDriver::Text(int x, int y, const String& text, const TFont& font,
                                 const TBrush& brush) {
   QImage& image = Surface();
   if (!image.isNull()) {
@@ -84,14 +84,14 @@ void BitmapCanvasDriverQt::Text(int x, int y, const String& text, const TFont& f
   Changed();
 }
 
-TColor BitmapCanvasDriverQt::Pixel(int x, int y) const {
+TColor TBitmapCanvasDriver::Pixel(int x, int y) const {
   if (!Created() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return clWhite;
   const QRgb rgb = image_.pixel(x, y);
   return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 BitmapCanvasQt MakeBitmapCanvas(int width, int height, std::function<void()> onChanged) {
-  auto driver = std::make_unique<BitmapCanvasDriverQt>(width, height, std::move(onChanged));
-  BitmapCanvasDriverQt* view = driver.get();
+  auto driver = std::make_unique<TBitmapCanvasDriver>(width, height, std::move(onChanged));
+  TBitmapCanvasDriver* view = driver.get();
   return {std::make_unique<TCanvas>(std::move(driver)), view};
 }

@@ -18,9 +18,9 @@
 // no pixel, such as an empty rectangle); that call creates it white at the
 // size set last. After every drawing call OnChanged runs, so that the owner
 // can schedule a repaint. Pen widths other than 1 are drawn 1 pixel wide.
-class BitmapCanvasDriverQt final : public TCanvasDriver {
+class TBitmapCanvasDriver final : public TCanvasDriver {
  public:
-  BitmapCanvasDriverQt(int width, int height, std::function<void()> onChanged = {});
+  TBitmapCanvasDriver(int width, int height, std::function<void()> onChanged = {});
 
   // The size of the raster still to be created; ignored once it exists.
   void SetSize(int width, int height);
@@ -54,7 +54,7 @@ class BitmapCanvasDriverQt final : public TCanvasDriver {
 // Driver is owned by Canvas and lives exactly as long as it.
 struct BitmapCanvasQt {
   std::unique_ptr<TCanvas> Canvas;
-  BitmapCanvasDriverQt* Driver = nullptr;
+  TBitmapCanvasDriver* Driver = nullptr;
 };
 
 // Makes a canvas whose raster will be width × height pixels; onChanged runs

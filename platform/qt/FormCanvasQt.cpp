@@ -34,10 +34,10 @@ void FormOverlay::Paint(QPainter& painter, const QRegion& area) const {
   }
 }
 
-FormCanvasDriverQt::FormCanvasDriverQt(FormWidget& widget, FormOverlay& overlay)
+TFormCanvasDriver::TFormCanvasDriver(FormWidget& widget, FormOverlay& overlay)
     : widget_(widget), overlay_(overlay) {}
 
-void FormCanvasDriverQt::Draw(const QRect& area, bool opaque, FormOverlay::PaintFunction paint) {
+void TFormCanvasDriver::Draw(const QRect& area, bool opaque, FormOverlay::PaintFunction paint) {
   // A hidden window shows nothing, so nothing drawn on it now can appear later.
   if (!widget_.isVisible()) return;
   // The windowed controls are cut out of the form's surface.
@@ -47,7 +47,7 @@ void FormCanvasDriverQt::Draw(const QRect& area, bool opaque, FormOverlay::Paint
   widget_.ShowDrawn(area);
 }
 
-void FormCanvasDriverQt::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
+void TFormCanvasDriver::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
   // Both ends included; QRect::normalized() would move a swapped corner by
   // one pixel and leave the start out of a line drawn up or to the left.
   const QRect area(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)));
@@ -59,7 +59,7 @@ void FormCanvasDriverQt::Line(int x0, int y0, int x1, int y1, const TPen& pen) {
   });
 }
 
-void FormCanvasDriverQt::Rectangle(int left, int top, int right, int bottom, const TPen& pen,
+void TFormCanvasDriver::Rectangle(int left, int top, int right, int bottom, const TPen& pen,
                                    const TBrush& brush) {
   const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
   const TColor outline = pen.Color, inside = brush.Color;
@@ -73,13 +73,13 @@ void FormCanvasDriverQt::Rectangle(int left, int top, int right, int bottom, con
   });
 }
 
-void FormCanvasDriverQt::Text(int x, int y, const String& text, const TFont& font, const TBrush& brush) {
+void TFormCanvasDriver::Text(int x, int y, const String& text, const TFont& font, const TBrush& brush) {
   const QRect area(x, y, TextWidth(font, text), MeasureTextCell(font).Height());
   const TColor cell = brush.Color;
   Draw(area, true, [=](QPainter& painter) { PaintTextCell(painter, x, y, text, font, cell); });
 }
 
-TColor FormCanvasDriverQt::Pixel(int x, int y) const {
+TColor TFormCanvasDriver::Pixel(int x, int y) const {
   if (!widget_.rect().contains(x, y)) return clWhite;
   const QRgb pixel = widget_.Grab(QRect(x, y, 1, 1)).pixel(0, 0);
   return RGBColor(qRed(pixel), qGreen(pixel), qBlue(pixel));

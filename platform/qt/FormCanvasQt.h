@@ -40,9 +40,9 @@ class FormOverlay {
 };
 
 // Draws straight onto the form's client surface through its overlay.
-class FormCanvasDriverQt final : public TCanvasDriver {
+class TFormCanvasDriver final : public TCanvasDriver {
  public:
-  FormCanvasDriverQt(FormWidget& widget, FormOverlay& overlay);
+  TFormCanvasDriver(FormWidget& widget, FormOverlay& overlay);
 
   void Line(int x0, int y0, int x1, int y1, const TPen& pen) override;
   void Rectangle(int left, int top, int right, int bottom, const TPen& pen, const TBrush& brush) override;

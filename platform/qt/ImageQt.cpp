@@ -33,7 +33,7 @@ struct TImage::Impl final : TSurfacePart {
   TImage& image;
   FormWidget& form;
   std::unique_ptr<TCanvas> canvas;
-  BitmapCanvasDriverQt* driver = nullptr;
+  TBitmapCanvasDriver* driver = nullptr;
 };
 
 std::unique_ptr<TImage::Impl, TImage::ImplDeleter> TImage::MakeImpl(TImage& image, TForm& owner) {

@@ -24,7 +24,7 @@ class SmallSurface : public testing::Test {
   }
 
   TCanvas& Canvas() { return *surface_.Canvas; }
-  const BitmapCanvasDriverQt& Driver() const { return *surface_.Driver; }
+  const TBitmapCanvasDriver& Driver() const { return *surface_.Driver; }
 
   std::vector<std::string> Picture() const {
     std::vector<std::string> rows;
