@@ -30,8 +30,13 @@ configure_and_build i686 "$builds/build-win32"
 # A wine server of this prefix still running from an earlier run keeps its
 # display; it is waited for first.
 WINEPREFIX="$builds/build-win64/wineprefix" "$(dirname "$wine64")/wineserver" -w || true
+# Each test case is a process of its own; a wine server that stays up for
+# the whole run spares each of them the server's start and stop.
+wineserver="WINEPREFIX=$builds/build-win64/wineprefix $(dirname "$wine64")/wineserver"
 prepare_and_test="$root/tests/win32/wine-run.sh $builds/build-win64/wineprefix $wine64 wineboot --init &&
-  ctest --test-dir $builds/build-win64 --output-on-failure"
+  $wineserver -w && $wineserver -p && status=0 &&
+  { ctest --test-dir $builds/build-win64 --output-on-failure || status=\$?; } ;
+  $wineserver -k; exit \$status"
 if [ -n "${DISPLAY:-}" ]; then
   sh -c "$prepare_and_test"
 else

@@ -90,10 +90,6 @@ int FirstVisibleLine(TForm& form, TControl& memo);
 // Scrolls a memo so that its caret is in view, as typing would.
 void ScrollToCaret(TForm& form, TControl& memo);
 
-// Keeps the caret from blinking, so that the screen changes only where the
-// program draws.
-void StopCaretBlink();
-
 // Delivers events until the condition holds; false if it still does not
 // after the limit. The limit only keeps a broken test from hanging.
 bool RunUntil(const std::function<bool()>& condition, int limitMs = 5000);

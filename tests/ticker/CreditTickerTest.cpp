@@ -13,7 +13,9 @@
 namespace {
 
 // A window with a label and a memo where the credit line runs at 800 × 600:
-// the line's characters 1–3 fall on the label, 11–20 on the memo.
+// the line's characters 1–3 fall on the label, 11–20 on the memo. The
+// focus starts on a button far from the line, so that no blinking caret
+// changes the screen between two ticks.
 const TFormDescription TickerFormDescription{
     .Name = u"TickerForm",
     .Caption = u"Ticker",
@@ -24,7 +26,9 @@ const TFormDescription TickerFormDescription{
         {.Class = TComponentClass::Label, .Name = u"Label1", .Left = 262, .Top = 549, .Width = 40,
          .Height = 13, .Text = u"00000"},
         {.Class = TComponentClass::Memo, .Name = u"Memo1", .Left = 400, .Top = 540, .Width = 150,
-         .Height = 40, .Text = u"Memo1", .TabOrder = 0},
+         .Height = 40, .Text = u"Memo1", .TabOrder = 1},
+        {.Class = TComponentClass::Button, .Name = u"Button1", .Left = 8, .Top = 8, .Width = 75, .Height = 25,
+         .Text = u"Button1", .TabOrder = 0},
     },
 };
 
@@ -43,8 +47,6 @@ struct Box {
 class CreditTickerTest : public testing::Test {
  protected:
   void SetUp() override {
-    // A blinking caret in the memo would count as a change on screen.
-    StopCaretBlink();
     CreditTicker = TCreditTicker{};
     form.SetWidth(800);
     form.SetHeight(600);

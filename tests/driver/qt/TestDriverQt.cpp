@@ -73,8 +73,9 @@ void TypeCharacter(char16_t character) {
 
 void Click(TForm& form, int x, int y, TMouseButton button, bool shift) {
   const auto [target, point] = WidgetAt(form, x, y);
+  // QTest delivers the press and release at once; the storm tests decide
+  // themselves how often the event loop turns.
   QTest::mouseClick(target, QtButton(button), shift ? Qt::ShiftModifier : Qt::NoModifier, point);
-  QCoreApplication::processEvents();
 }
 
 void DoubleClick(TForm& form, int x, int y) {
@@ -82,7 +83,6 @@ void DoubleClick(TForm& form, int x, int y) {
   // QTest's double click is the second press alone, marked as a double click.
   QTest::mouseClick(target, Qt::LeftButton, {}, point);
   QTest::mouseDClick(target, Qt::LeftButton, {}, point);
-  QCoreApplication::processEvents();
 }
 
 void ShowAndActivate(TForm& form) {
@@ -201,5 +201,3 @@ void RepaintWindow(TForm& form) {
   NativeWidget(form)->update();
   QCoreApplication::processEvents();
 }
-
-void StopCaretBlink() { QApplication::setCursorFlashTime(0); }

@@ -287,5 +287,3 @@ TBounds TextExtent(const TFont& font, const String& text) {
 void RepaintWindow(TForm& form) {
   RedrawWindow(form.Native().hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
-
-void StopCaretBlink() { SetCaretBlinkTime(INFINITE); }
