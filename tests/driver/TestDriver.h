@@ -38,8 +38,10 @@ void ShowAndActivate(TForm& form);
 void RepaintWindow(TForm& form);
 // Whether the form's window still exists and is shown.
 bool WindowShown(TForm& form);
-// Whether the program has been asked to end since the test run started
-// (on Win32 a WM_QUIT that the driver's message loop met).
+// Whether the program has been asked to end: on Win32 a WM_QUIT that the
+// driver's message loop met, which would have ended the program's loop; on
+// Qt the application closing down (a closed main window shows in
+// WindowShown first).
 bool QuitRequested();
 // Whether the form's window takes input now (no modal box holds it off).
 bool AcceptsInput(TForm& form);

@@ -71,18 +71,24 @@ String Reason(int error) {
   return Utf8ToString(std::strerror(error));
 }
 
+#ifndef _WIN32
 // A line longer than a pane holds, and one word that fills many rows.
 const std::string kLineOf64MiB(64 << 20, 'x');
 const std::string kWordOf1MiB(1 << 20, 'x');
+#endif
 
 const HostileCase kHostileCases[] = {
     {"RandomBytes", [](const std::string& path) { WriteBytes(path, RandomBytes()); },
      StringToUtf8(DecodeTextFile(RandomBytes())), 0},
     {"Empty", [](const std::string& path) { WriteBytes(path, ""); }, "", 0},
     {"MarkAlone", [](const std::string& path) { WriteBytes(path, "\xEF\xBB\xBF"); }, "", 0},
+#ifndef _WIN32
+    // Not under wine: its edit control lays out a line in time quadratic in
+    // the line's length, and either file takes it more than five minutes.
     {"LineOf64MiB", [](const std::string& path) { WriteBytes(path, kLineOf64MiB); }, std::nullopt, 0,
      "Text exceeds memo capacity."},
     {"WordOf1MiB", [](const std::string& path) { WriteBytes(path, kWordOf1MiB); }, kWordOf1MiB},
+#endif
     {"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }, std::nullopt, EISDIR},
 #ifndef _WIN32
     // Kinds of file and permission that only POSIX has.
