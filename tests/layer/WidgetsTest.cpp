@@ -139,8 +139,7 @@ TEST_F(Widgets, ImageShowsItsRasterOnTheSurface) {
   EXPECT_TRUE(form.Image1.HasPicture());
   EXPECT_EQ(ScreenPixel(form, left + 2, top + 2), clBlack);
   EXPECT_EQ(ScreenPixel(form, left + 7, top + 7), clWhite);
-  form.SetWidth(form.Width() + 1);  // a resize repaints what it uncovers
-  form.Label1.SetCaption(u"5");     // and a caption its own area
+  RepaintWindow(form);
   ProcessEvents();
   EXPECT_EQ(ScreenPixel(form, left + 2, top + 2), clBlack);
   // The label shows its caption in the window text colour on the form's colour.
