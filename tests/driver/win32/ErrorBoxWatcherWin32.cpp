@@ -24,6 +24,13 @@ bool IsClass(HWND window, const wchar_t* name) {
   return _wcsicmp(className, name) == 0;
 }
 
+// Stops at the first shown message box of the thread and stores it.
+BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+  if (!IsClass(window, L"#32770") || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
 }  // namespace
 
 struct ErrorBoxWatcher::Impl {
@@ -41,14 +48,7 @@ struct ErrorBoxWatcher::Impl {
 
   void Poll() {
     HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-          if (!IsClass(window, L"#32770") || !IsWindowVisible(window)) return TRUE;
-          *reinterpret_cast<HWND*>(found) = window;
-          return FALSE;
-        },
-        LPARAM(&box));
+    EnumThreadWindows(GetCurrentThreadId(), FindBox, LPARAM(&box));
     if (!box || answered.count(box)) return;
     answered.insert(box);
     watcher.seen_.push_back(Record(box));
