@@ -33,8 +33,10 @@ WINEPREFIX="$builds/build-win64/wineprefix" "$(dirname "$wine64")/wineserver" -w
 # Each test case is a process of its own; a wine server that stays up for
 # the whole run spares each of them the server's start and stop.
 wineserver="WINEPREFIX=$builds/build-win64/wineprefix $(dirname "$wine64")/wineserver"
-prepare_and_test="$root/tests/win32/wine-run.sh $builds/build-win64/wineprefix $wine64 wineboot --init &&
-  $wineserver -w && $wineserver -p && status=0 &&
+# wine's own processes are started again under that server before the
+# tests, so that no test's start waits for them.
+wineboot="$root/tests/win32/wine-run.sh $builds/build-win64/wineprefix $wine64 wineboot --init"
+prepare_and_test="$wineboot && $wineserver -w && $wineserver -p && $wineboot && status=0 &&
   { ctest --test-dir $builds/build-win64 --output-on-failure || status=\$?; } ;
   $wineserver -k; exit \$status"
 if [ -n "${DISPLAY:-}" ]; then
