@@ -23,12 +23,18 @@ class TMemo : public TWinControl {
   void SetText(const String& text);
   // The caret's position, in characters from the start of Text().
   int SelStart() const;
+  // Puts the caret where CaretPlace puts that position, and scrolls it into view.
   void SetSelStart(int position);
 
   // The kind's backend part, which is its window.
   struct Impl;
   Impl& Native();
 };
+
+// Where a caret asked for at a position of a memo's text stands: within the
+// text, and never between the CR and the LF of a line break, where it
+// stands at the end of the line instead.
+int CaretPlace(const String& text, int position);
 
 namespace TComponentClass {
 inline constexpr TComponentFactory Memo = BuildComponent<TMemo>;

@@ -30,8 +30,15 @@ configure_and_build i686 "$builds/build-win32"
 # A wine server of this prefix still running from an earlier run keeps its
 # display; it is waited for first.
 WINEPREFIX="$builds/build-win64/wineprefix" "$(dirname "$wine64")/wineserver" -w || true
-prepare_and_test="$root/tests/win32/wine-run.sh $builds/build-win64/wineprefix $wine64 wineboot --init &&
-  ctest --test-dir $builds/build-win64 --output-on-failure"
+# Each test case is a process of its own; a wine server that stays up for
+# the whole run spares each of them the server's start and stop.
+wineserver="WINEPREFIX=$builds/build-win64/wineprefix $(dirname "$wine64")/wineserver"
+# wine's own processes are started again under that server before the
+# tests, so that no test's start waits for them.
+wineboot="$root/tests/win32/wine-run.sh $builds/build-win64/wineprefix $wine64 wineboot --init"
+prepare_and_test="$wineboot && $wineserver -w && $wineserver -p && $wineboot && status=0 &&
+  { ctest --test-dir $builds/build-win64 --output-on-failure || status=\$?; } ;
+  $wineserver -k; exit \$status"
 if [ -n "${DISPLAY:-}" ]; then
   sh -c "$prepare_and_test"
 else

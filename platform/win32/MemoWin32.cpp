@@ -80,6 +80,7 @@ int TMemo::SelStart() const {
 }
 
 void TMemo::SetSelStart(int position) {
-  SendMessageW(NativeWindow().Handle(), EM_SETSEL, WPARAM(position), LPARAM(position));
+  const int place = CaretPlace(Text(), position);
+  SendMessageW(NativeWindow().Handle(), EM_SETSEL, WPARAM(place), LPARAM(place));
   SendMessageW(NativeWindow().Handle(), EM_SCROLLCARET, 0, 0);
 }

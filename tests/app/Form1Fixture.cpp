@@ -1,9 +1,6 @@
 #include "Form1Fixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTest>
-#include <QWidget>
+#include <filesystem>
 
 #include "Button.h"
 #include "CheckBox.h"
@@ -11,7 +8,6 @@
 #include "Image.h"
 #include "Label.h"
 #include "Memo.h"
-#include "NativeQt.h"
 #include "Random.h"
 
 Form1Fixture::TextFiles Form1Fixture::StandardFiles() {
@@ -22,9 +18,7 @@ Form1Fixture::TextFiles Form1Fixture::StandardFiles() {
 }
 
 void Form1Fixture::SetUp() {
-  ASSERT_TRUE(folder_.isValid());
-  previousFolder_ = QDir::currentPath();
-  QDir::setCurrent(folder_.path());
+  folder_.emplace("form1");
   DigitChart = TDigitChart{};
   RandSeed = 0;
 }
@@ -32,7 +26,7 @@ void Form1Fixture::SetUp() {
 void Form1Fixture::TearDown() {
   form.reset();
   Form1 = nullptr;
-  QDir::setCurrent(previousFolder_);
+  folder_.reset();
 }
 
 void Form1Fixture::Start(const TextFiles& files) {
@@ -40,34 +34,35 @@ void Form1Fixture::Start(const TextFiles& files) {
   form = std::make_unique<TForm1>();
   Form1 = form.get();
   form->DoCreate();
-  form->Show();
-  QWidget* window = NativeWidget(*form);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  QTest::qWait(50);
+  ShowAndActivate(*form);
+  RunFor(50);
 }
 
 void Form1Fixture::WriteFile(const std::string& name, const std::string& content) {
-  QFile file(QString::fromStdString(name));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(content.data(), qint64(content.size()));
+  WorkingFolder::Write(name, content);
 }
 
-void Form1Fixture::RemoveFile(const std::string& name) { QFile::remove(QString::fromStdString(name)); }
+void Form1Fixture::RemoveFile(const std::string& name) { std::filesystem::remove(name); }
 
-void Form1Fixture::ClickButton() { QTest::mouseClick(NativeWidget(*form->Button1), Qt::LeftButton); }
-
-void Form1Fixture::PressOnImage(int x, int y, Qt::MouseButton button) {
-  QTest::mousePress(NativeWidget(*form), button, {},
-                    QPoint(form->Image1->Left() + x, form->Image1->Top() + y));
-  QTest::mouseRelease(NativeWidget(*form), button, {},
-                      QPoint(form->Image1->Left() + x, form->Image1->Top() + y));
+void Form1Fixture::ClickButton() {
+  const TButton& button = *form->Button1;
+  Click(*form, button.Left() + button.Width() / 2, button.Top() + button.Height() / 2);
 }
 
-void Form1Fixture::TickCheckBox() { QTest::mouseClick(NativeWidget(*form->CheckBox1), Qt::LeftButton, {}, QPoint(6, 8)); }
+void Form1Fixture::PressOnImage(int x, int y, TMouseButton button) {
+  Click(*form, form->Image1->Left() + x, form->Image1->Top() + y, button);
+}
+
+void Form1Fixture::TickCheckBox() { Click(*form, form->CheckBox1->Left() + 6, form->CheckBox1->Top() + 8); }
 
 std::string Form1Fixture::Caption() const { return StringToUtf8(form->Label1->Caption()); }
 
 std::string Form1Fixture::Memo2Text() const { return StringToUtf8(form->Memo2->Text()); }
 
 TColor Form1Fixture::ChartPixel(int x, int y) const { return form->Image1->Canvas().Pixel(x, y); }
+
+String Form1Fixture::Focused() const { return FocusedControl(*form, Form1Description); }
+
+std::string Form1Fixture::CannotOpen(const std::string& name, const String& reason) const {
+  return "Cannot open file \"" + StringToUtf8(folder_->PathOf(name)) + "\". " + StringToUtf8(reason) + ".";
+}

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ErrorBoxWatcher.h"
+#include "TestDriver.h"
 #include "Unit1.h"
+#include "WorkingFolder.h"
 
 // The program's window, created and shown as the program does, in a
 // working folder of its own that holds the text files a test gives it.
@@ -29,18 +31,21 @@ class Form1Fixture : public testing::Test {
   void RemoveFile(const std::string& name);
 
   void ClickButton();
-  void PressOnImage(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+  void PressOnImage(int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void TickCheckBox();
 
   // What the window shows, as plain text and colours.
   std::string Caption() const;
   std::string Memo2Text() const;
   TColor ChartPixel(int x, int y) const;
+  // The name of the control with the focus, or empty.
+  String Focused() const;
+  // "Cannot open file "<path>". <reason>." for a file of the working folder.
+  std::string CannotOpen(const std::string& name, const String& reason) const;
 
   ErrorBoxWatcher errorBoxes;
   std::unique_ptr<TForm1> form;
 
  private:
-  QTemporaryDir folder_;
-  QString previousFolder_;
+  std::optional<WorkingFolder> folder_;
 };

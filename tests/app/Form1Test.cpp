@@ -1,37 +1,40 @@
-#include <QApplication>
-#include <QDir>
-#include <QTest>
-#include <QWidget>
-
 #include "Application.h"
 #include "Button.h"
-#include "CreditTicker.h"
 #include "CheckBox.h"
+#include "CreditTicker.h"
 #include "DigitChart.h"
 #include "Form1Fixture.h"
 #include "Image.h"
 #include "Label.h"
 #include "Memo.h"
-#include "NativeQt.h"
 #include "Random.h"
 
 namespace {
 
 using Form1Test = Form1Fixture;
 
+int Draws() {
+  int sum = 0;
+  for (int count : DigitChart.Counts) sum += count;
+  return sum;
+}
+
 TEST_F(Form1Test, StartsWithTheIntroductionAnEmptyLowerPaneAndTheChartFrame) {
   Start(StandardFiles());
   EXPECT_EQ(form->Width(), 800);
   EXPECT_EQ(form->Height(), 600);
   EXPECT_EQ(form->Caption(), u"Náhodná čísla");
+  EXPECT_EQ(WindowCaption(*form), u"Náhodná čísla");
   EXPECT_EQ(Caption(), "0");
   EXPECT_EQ(StringToUtf8(form->Memo1->Text()), "Úvod do náhodných čísel\r\n");
+  EXPECT_EQ(ControlText(*form, *form->Memo1), u"Úvod do náhodných čísel\r\n");
   EXPECT_EQ(Memo2Text(), "");
   EXPECT_FALSE(form->CheckBox1->Checked());
-  EXPECT_TRUE(form->Memo1->Focused());
+  EXPECT_EQ(Focused(), u"Memo1");
   EXPECT_EQ(ChartPixel(20, 150), clBlack);
   EXPECT_EQ(ChartPixel(469, 150), clBlack);
   EXPECT_EQ(ChartPixel(20, 11), clBlack);
+  EXPECT_EQ(ScreenPixel(*form, form->Image1->Left() + 20, form->Image1->Top() + 150), clBlack);
   EXPECT_TRUE(errorBoxes.Seen().empty());
 }
 
@@ -52,35 +55,104 @@ TEST_F(Form1Test, EachClickShowsTheNewDigitAndGrowsItsBarByTwoPixels) {
   EXPECT_EQ(ChartPixel(35 + 45 * 8, 147), clWhite);
 }
 
-TEST_F(Form1Test, SpaceAndEnterOnTheButtonDrawWhileEnterInAMemoBreaksTheLine) {
+// The keyboard as a user meets it, from the focus in Memo1 at start-up.
+
+TEST_F(Form1Test, TabAndShiftTabCycleThePanesTheButtonAndTheCheckBox) {
   Start(StandardFiles());
-  form->Button1->SetFocus();
-  QTest::keyClick(NativeWidget(*form->Button1), Qt::Key_Space);
-  QTest::keyClick(NativeWidget(*form->Button1), Qt::Key_Return);
-  QTest::keyClick(NativeWidget(*form->Button1), Qt::Key_Escape);
-  EXPECT_EQ(DigitChart.Counts[0], 2);
-  form->Memo1->SetFocus();
-  QTest::keyClick(NativeWidget(*form->Memo1), Qt::Key_Return);
-  EXPECT_EQ(StringToUtf8(form->Memo1->Text()), "\r\nÚvod do náhodných čísel\r\n");
-  EXPECT_EQ(DigitChart.Counts[0], 2);
+  const String order[] = {u"Memo1", u"Memo2", u"Button1", u"CheckBox1"};
+  ASSERT_EQ(Focused(), order[0]);
+  for (int step = 1; step <= 8; ++step) {
+    PressKey(TKey::Tab);
+    EXPECT_EQ(Focused(), order[step % 4]) << "after Tab " << step;
+  }
+  for (int step = 1; step <= 8; ++step) {
+    PressKey(TKey::ShiftTab);
+    EXPECT_EQ(Focused(), order[(8 - step) % 4]) << "after Shift+Tab " << step;
+  }
+  EXPECT_EQ(StringToUtf8(form->Memo1->Text()), "Úvod do náhodných čísel\r\n") << "Tab types nothing";
+  EXPECT_EQ(Memo2Text(), "");
+  EXPECT_EQ(Draws(), 0);
+  EXPECT_FALSE(form->CheckBox1->Checked());
 }
 
-TEST_F(Form1Test, TabCyclesThePanesTheButtonAndTheCheckBox) {
+TEST_F(Form1Test, SpaceAndEnterOnTheButtonEachDrawOneDigit) {
   Start(StandardFiles());
-  QWidget* const order[] = {NativeWidget(*form->Memo1), NativeWidget(*form->Memo2),
-                            NativeWidget(*form->Button1), NativeWidget(*form->CheckBox1)};
-  for (int step = 1; step <= 4; ++step) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), order[step % 4]) << "after Tab " << step;
-  }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), order[3]);
+  PressKey(TKey::Tab);
+  PressKey(TKey::Tab);
+  ASSERT_EQ(Focused(), u"Button1");
+  RandSeed = 1;  // the first digit is not the label's initial 0
+  PressKey(TKey::Space);
+  EXPECT_EQ(Draws(), 1) << "Space";
+  EXPECT_EQ(Caption(), std::to_string(DigitChart.LastDigit));
+  EXPECT_EQ(DigitChart.Counts[DigitChart.LastDigit], 1);
+  PressKey(TKey::Enter);
+  EXPECT_EQ(Draws(), 2) << "Enter";
+  EXPECT_EQ(Caption(), std::to_string(DigitChart.LastDigit));
+  EXPECT_EQ(Focused(), u"Button1");
+  EXPECT_EQ(StringToUtf8(form->Memo1->Text()), "Úvod do náhodných čísel\r\n");
 }
+
+TEST_F(Form1Test, SpaceOnTheCheckBoxTogglesIt) {
+  Start(StandardFiles());
+  PressKey(TKey::ShiftTab);
+  ASSERT_EQ(Focused(), u"CheckBox1");
+  PressKey(TKey::Space);
+  EXPECT_TRUE(form->CheckBox1->Checked());
+  PressKey(TKey::Space);
+  EXPECT_FALSE(form->CheckBox1->Checked());
+  EXPECT_EQ(Draws(), 0);
+  EXPECT_EQ(Memo2Text(), "") << "toggling alone shows nothing";
+}
+
+TEST_F(Form1Test, EnterInAMemoInsertsALineBreak) {
+  Start(StandardFiles());
+  PressKey(TKey::Enter);
+  EXPECT_EQ(StringToUtf8(form->Memo1->Text()), "\r\nÚvod do náhodných čísel\r\n");
+  PressKey(TKey::Tab);
+  ASSERT_EQ(Focused(), u"Memo2");
+  TypeCharacter(u'x');
+  PressKey(TKey::Enter);
+  EXPECT_EQ(Memo2Text(), "x\r\n");
+  EXPECT_EQ(Draws(), 0) << "Enter in a memo clicks no button";
+}
+
+// Esc does nothing in any control; the program goes on, and the Tabs that
+// follow move the focus as always.
+class Form1EscapeTest : public Form1Fixture, public testing::WithParamInterface<int> {};
+
+TEST_P(Form1EscapeTest, EscDoesNothingAndTheProgramGoesOn) {
+  const String order[] = {u"Memo1", u"Memo2", u"Button1", u"CheckBox1"};
+  const int start = GetParam();
+  Start(StandardFiles());
+  for (int step = 0; step < start; ++step) PressKey(TKey::Tab);
+  ASSERT_EQ(Focused(), order[start]);
+  PressKey(TKey::Escape);
+  EXPECT_EQ(Focused(), order[start]);
+  EXPECT_EQ(StringToUtf8(form->Memo1->Text()), "Úvod do náhodných čísel\r\n");
+  EXPECT_EQ(Memo2Text(), "");
+  EXPECT_EQ(Draws(), 0);
+  EXPECT_FALSE(form->CheckBox1->Checked());
+  for (int step = 1; step <= 2; ++step) {
+    PressKey(TKey::Tab);
+    RunFor(50);
+    ASSERT_TRUE(WindowShown(*form)) << "the window is gone after Esc and Tab " << step;
+    ASSERT_FALSE(QuitRequested()) << "the program was told to end after Esc and Tab " << step;
+    EXPECT_EQ(Focused(), order[(start + step) % 4]) << "Tab " << step;
+  }
+  EXPECT_TRUE(errorBoxes.Seen().empty());
+}
+
+std::string ControlNamed(const testing::TestParamInfo<int>& info) {
+  const char* names[] = {"Memo1", "Memo2", "Button1", "CheckBox1"};
+  return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachControl, Form1EscapeTest, testing::Range(0, 4), ControlNamed);
 
 struct FragmentCase {
   const char* name;
   int y;
-  Qt::MouseButton button;
+  TMouseButton button;
   const char* shown;
 };
 
@@ -100,11 +172,11 @@ TEST_P(Form1FragmentTest, ChartPressShowsTheFragmentOfItsSideOfTheBaseline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, Form1FragmentTest,
-    testing::Values(FragmentCase{"BaselineRow", 150, Qt::LeftButton, "Fragment sloupců\r\n"},
-                    FragmentCase{"RowBelowBaseline", 151, Qt::LeftButton, "Fragment os\r\n"},
-                    FragmentCase{"TopRow", 0, Qt::LeftButton, "Fragment sloupců\r\n"},
-                    FragmentCase{"RightButton", 20, Qt::RightButton, "Fragment sloupců\r\n"},
-                    FragmentCase{"MiddleButton", 180, Qt::MiddleButton, "Fragment os\r\n"}),
+    testing::Values(FragmentCase{"BaselineRow", 150, TMouseButton::mbLeft, "Fragment sloupců\r\n"},
+                    FragmentCase{"RowBelowBaseline", 151, TMouseButton::mbLeft, "Fragment os\r\n"},
+                    FragmentCase{"TopRow", 0, TMouseButton::mbLeft, "Fragment sloupců\r\n"},
+                    FragmentCase{"RightButton", 20, TMouseButton::mbRight, "Fragment sloupců\r\n"},
+                    FragmentCase{"MiddleButton", 180, TMouseButton::mbMiddle, "Fragment os\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Test, FragmentsFollowTheCheckBoxReadAtEachEvent) {
@@ -133,11 +205,10 @@ TEST_F(Form1Test, MissingFragmentIsReportedAfterTheDigitIsShownCountedAndDrawn) 
   TickCheckBox();
   RandSeed = 1;  // the next digit is not the label's initial 0
   ClickButton();
-  QTest::qWait(100);
+  RunFor(100);
   ASSERT_EQ(errorBoxes.Seen().size(), 1u);
-  const QString expected = "Cannot open file \"" + QDir::current().absoluteFilePath("t10_Butt1.txt") +
-                           "\". No such file or directory.";
-  EXPECT_EQ(errorBoxes.Seen()[0].text, expected);
+  EXPECT_EQ(StringToUtf8(errorBoxes.Seen()[0].Text), CannotOpen("t10_Butt1.txt", MissingFileReason()));
+  EXPECT_EQ(errorBoxes.Seen()[0].Owner, u"Náhodná čísla");
   const int digit = DigitChart.LastDigit;
   EXPECT_EQ(Caption(), std::to_string(digit));
   EXPECT_EQ(DigitChart.Counts[digit], 1);
@@ -151,20 +222,19 @@ TEST_F(Form1Test, MissingIntroductionIsReportedBeforeTheWindowAndTheChartIsStill
   CreditTicker = TCreditTicker{};
   int positionWhileOpen = -1;
   errorBoxes.WhileOpen = [&] {
-    QTest::qWait(350);  // the ticker goes on while the box is open
+    RunFor(350);  // the ticker goes on while the box is open
     positionWhileOpen = CreditTicker.TickerPosition;
   };
   Start(files);
   EXPECT_GE(positionWhileOpen, 2);
   ASSERT_EQ(errorBoxes.Seen().size(), 1u);
   const auto& box = errorBoxes.Seen()[0];
-  EXPECT_EQ(box.text, "Cannot open file \"" + QDir::current().absoluteFilePath("t10_uvod.txt") +
-                          "\". No such file or directory.");
-  EXPECT_EQ(box.caption, QString::fromStdString(StringToUtf8(Application->Title())));
-  EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.buttonCount, 1);
-  EXPECT_FALSE(box.hadVisibleParent) << "shown before the main window";
-  EXPECT_TRUE(NativeWidget(*form)->isVisible());
+  EXPECT_EQ(StringToUtf8(box.Text), CannotOpen("t10_uvod.txt", MissingFileReason()));
+  EXPECT_EQ(box.Caption, Application->Title());
+  EXPECT_TRUE(box.StopIcon);
+  EXPECT_EQ(box.ButtonCount, 1);
+  EXPECT_EQ(box.Owner, u"") << "shown before the main window";
+  EXPECT_TRUE(WindowShown(*form));
   EXPECT_EQ(StringToUtf8(form->Memo1->Text()), "Memo1");
   EXPECT_EQ(Memo2Text(), "");
   EXPECT_EQ(DigitChart.OriginY, 150);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QWidget>
 #include <stdexcept>
 
 #include "Button.h"
@@ -9,7 +7,7 @@
 #include "Exception.h"
 #include "Form.h"
 #include "Image.h"
-#include "NativeQt.h"
+#include "TestDriver.h"
 #include "Timer.h"
 
 namespace {
@@ -71,25 +69,22 @@ TEST_P(HandlerExceptionTest, IsReportedOnceAndTheProgramGoesOnTicking) {
   const ThrowCase& c = GetParam();
   ErrorBoxWatcher errorBoxes;
   ThrowingForm form(c.event);
-  form.Show();
-  QWidget* window = NativeWidget(form);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ShowAndActivate(form);
   const int event = int(c.event);
   for (int time = 1; time <= 2; ++time) {
-    if (c.event == Event::Press) QTest::mouseClick(NativeWidget(form.Find<TButton>(u"Button1")), Qt::LeftButton);
+    if (c.event == Event::Press) Click(form, 50, 25);
     if (c.event == Event::MouseDown) {
-      QTest::mousePress(window, Qt::LeftButton, {}, QPoint(150, 50));
-      QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(150, 50));
-      QTest::qWait(300);  // apart, not a double click
+      Click(form, 150, 50);
+      RunFor(300);  // apart, not a double click
     }
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.runs[event] >= 2 && !errorBoxes.Seen().empty(); }, 5000));
+  ASSERT_TRUE(RunUntil([&] { return form.runs[event] >= 2 && !errorBoxes.Seen().empty(); }));
   const int ticksAfterTheBox = form.runs[int(Event::Tick)];
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.runs[int(Event::Tick)] >= ticksAfterTheBox + 3; }, 5000))
+  EXPECT_TRUE(RunUntil([&] { return form.runs[int(Event::Tick)] >= ticksAfterTheBox + 3; }))
       << "the timer goes on ticking";
   ASSERT_EQ(errorBoxes.Seen().size(), 1u);
-  EXPECT_EQ(errorBoxes.Seen()[0].text.toStdString(), c.shown);
-  EXPECT_EQ(errorBoxes.Seen()[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(StringToUtf8(errorBoxes.Seen()[0].Text), c.shown);
+  EXPECT_TRUE(errorBoxes.Seen()[0].StopIcon);
   if (c.event != Event::Tick) {
     EXPECT_EQ(form.runs[event], 2) << "the handler ran again at the next event";
   }

@@ -1,10 +1,10 @@
+#ifndef _WIN32
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
-#include <QDir>
-#include <QTest>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -64,19 +64,34 @@ struct HostileCase {
 
 std::ostream& operator<<(std::ostream& out, const HostileCase& c) { return out << c.what; }
 
+// The system's reason for an error of a file's opening, as a message names it.
+String Reason(int error) {
+  if (error == ENOENT) return MissingFileReason();
+  if (error == EISDIR) return FolderAsFileReason();
+  return Utf8ToString(std::strerror(error));
+}
+
+#ifndef _WIN32
 // A line longer than a pane holds, and one word that fills many rows.
 const std::string kLineOf64MiB(64 << 20, 'x');
 const std::string kWordOf1MiB(1 << 20, 'x');
+#endif
 
 const HostileCase kHostileCases[] = {
     {"RandomBytes", [](const std::string& path) { WriteBytes(path, RandomBytes()); },
      StringToUtf8(DecodeTextFile(RandomBytes())), 0},
     {"Empty", [](const std::string& path) { WriteBytes(path, ""); }, "", 0},
     {"MarkAlone", [](const std::string& path) { WriteBytes(path, "\xEF\xBB\xBF"); }, "", 0},
+#ifndef _WIN32
+    // Not under wine: its edit control lays out a line in time quadratic in
+    // the line's length, and either file takes it more than five minutes.
     {"LineOf64MiB", [](const std::string& path) { WriteBytes(path, kLineOf64MiB); }, std::nullopt, 0,
      "Text exceeds memo capacity."},
     {"WordOf1MiB", [](const std::string& path) { WriteBytes(path, kWordOf1MiB); }, kWordOf1MiB},
+#endif
     {"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }, std::nullopt, EISDIR},
+#ifndef _WIN32
+    // Kinds of file and permission that only POSIX has.
     {"Unreadable",
      [](const std::string& path) {
        WriteBytes(path, "tajné\n");
@@ -86,8 +101,16 @@ const HostileCase kHostileCases[] = {
     {"SymbolicLinkLoop", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
      std::nullopt, ELOOP},
     {"Fifo", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, std::nullopt, ENXIO},
+#endif
 };
 
+#ifdef _WIN32
+// Windows has no root that reads every file.
+class WithoutFileOverride {
+ public:
+  bool Works() const { return true; }
+};
+#else
 // While it exists, the calling thread reads files as an ordinary user would
 // even when the tests run as root: it lays down the capabilities that let
 // root read any file. Only this thread is affected, and only for a while.
@@ -110,6 +133,7 @@ class WithoutFileOverride {
   __user_cap_data_struct saved_[2]{};
   bool lowered_ = false;
 };
+#endif
 
 class HostileFileTest : public Form1Fixture {
  protected:
@@ -142,9 +166,8 @@ class HostileFileTest : public Form1Fixture {
     ASSERT_EQ(PaneText(file), StandardText(file));
   }
 
-  static std::string CannotOpen(const TextFile& file, int error) {
-    return "Cannot open file \"" + QDir::current().absoluteFilePath(file.name).toStdString() + "\". " +
-           std::strerror(error) + ".";
+  std::string CannotOpen(const TextFile& file, int error) const {
+    return Form1Fixture::CannotOpen(file.name, Reason(error));
   }
 
   // The program goes on: a press still draws and counts, and a fragment
@@ -189,13 +212,13 @@ TEST_P(HostileFileKindTest, ShowsItsTextOrReportsTheFailureAndKeepsThePane) {
     hostile.make(file.name);
     LoadThroughItsEvent(file);
   }
-  QTest::qWait(50);
+  RunFor(50);
   if (hostile.text) {
-    EXPECT_TRUE(errorBoxes.Seen().empty()) << errorBoxes.Seen().front().text.toStdString();
+    EXPECT_TRUE(errorBoxes.Seen().empty()) << StringToUtf8(errorBoxes.Seen().front().Text);
     EXPECT_TRUE(PaneText(file) == *hostile.text) << "the pane shows the file's text";
   } else {
     ASSERT_EQ(errorBoxes.Seen().size(), 1u);
-    EXPECT_EQ(errorBoxes.Seen()[0].text.toStdString(), hostile.refusal ? hostile.refusal : CannotOpen(file, hostile.error));
+    EXPECT_EQ(StringToUtf8(errorBoxes.Seen()[0].Text), hostile.refusal ? hostile.refusal : CannotOpen(file, hostile.error));
     EXPECT_EQ(PaneText(file), previous) << "the pane keeps its text";
   }
   ExpectProgramGoesOn(file);
@@ -217,9 +240,9 @@ TEST_P(FragmentFileTest, DeletedBetweenPressesIsReportedThenReplacedIsShown) {
   StartShowing(file);
   std::filesystem::remove(file.name);
   LoadThroughItsEvent(file);
-  QTest::qWait(50);
+  RunFor(50);
   ASSERT_EQ(errorBoxes.Seen().size(), 1u);
-  EXPECT_EQ(errorBoxes.Seen()[0].text.toStdString(), CannotOpen(file, ENOENT));
+  EXPECT_EQ(StringToUtf8(errorBoxes.Seen()[0].Text), CannotOpen(file, ENOENT));
   EXPECT_EQ(PaneText(file), StandardText(file)) << "the pane keeps its text";
 
   WriteBytes("replacement.tmp", "\xEF\xBB\xBFNový obsah\n");
@@ -228,6 +251,10 @@ TEST_P(FragmentFileTest, DeletedBetweenPressesIsReportedThenReplacedIsShown) {
   EXPECT_EQ(PaneText(file), "Nový obsah\r\n");
   EXPECT_EQ(errorBoxes.Seen().size(), 1u);
 }
+
+#ifndef _WIN32
+// Linux only: Windows refuses to open a file that another program holds
+// open for writing, which the Windows tests of File.h check.
 
 // Writes the file again and again from its start while the program loads
 // it, until told to stop.
@@ -287,6 +314,7 @@ TEST_P(ChangingFileTest, FileBeingWrittenShowsTheStartOfItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, ChangingFileTest, testing::ValuesIn(kTextFiles), NameOf);
+#endif
 INSTANTIATE_TEST_SUITE_P(EachFragment, FragmentFileTest, testing::ValuesIn(kTextFiles + 1, std::end(kTextFiles)),
                          NameOf);
 

@@ -1,15 +1,8 @@
 #include "MemoLoading.h"
 
-#include <unistd.h>
-
-#include <QApplication>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string>
 
 #include "CheckBox.h"
@@ -18,8 +11,8 @@
 #include "Form.h"
 #include "FragmentFiles.h"
 #include "Memo.h"
-#include "qt/NativeQt.h"
 #include "ShowFragment.h"
+#include "TestDriver.h"
 
 using namespace std::string_literals;
 
@@ -68,7 +61,8 @@ class MemoLoadingTest : public testing::Test {
   TPaneForm form_;
   TMemo& memo_ = form_.Memo1;
   WorkingFolder folder_{"panes-memo"};
-  const std::string& directory_ = folder_.Path();
+  // A file of the folder as an error message names it.
+  std::string PathOf(const std::string& name) const { return StringToUtf8(folder_.PathOf(name)); }
 };
 
 TEST_F(MemoLoadingTest, ReplacesTheWholeTextCaretAtStart) {
@@ -85,23 +79,25 @@ TEST_F(MemoLoadingTest, UnchangedTextKeepsCaretAndScrollPosition) {
   std::string lines = "\xEF\xBB\xBF";
   for (int line = 1; line <= 60; ++line) lines += "řádek " + std::to_string(line) + "\r\n";
   Write("t10_Img1.txt", lines);
-  form_.Show();
+  ShowAndActivate(form_);
   LoadFromFile(memo_, u"t10_Img1.txt");
   const int caret = int(memo_.Text().size()) - 2;
   memo_.SetSelStart(caret);
-  auto& view = *static_cast<QPlainTextEdit*>(NativeWidget(memo_));
-  view.ensureCursorVisible();
-  const int scrolled = view.verticalScrollBar()->value();
+  ScrollToCaret(form_, memo_);
+  ProcessEvents();
+  const int scrolled = FirstVisibleLine(form_, memo_);
   ASSERT_GT(scrolled, 0);
 
   LoadFromFile(memo_, u"t10_Img1.txt");
+  ProcessEvents();
   EXPECT_EQ(memo_.SelStart(), caret);
-  EXPECT_EQ(view.verticalScrollBar()->value(), scrolled);
+  EXPECT_EQ(FirstVisibleLine(form_, memo_), scrolled);
 
   Write("t10_Img1.txt", lines + "další\r\n");
   LoadFromFile(memo_, u"t10_Img1.txt");
+  ProcessEvents();
   EXPECT_EQ(memo_.SelStart(), 0);
-  EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(FirstVisibleLine(form_, memo_), 0);
 }
 
 // Nothing is cached: every load reads the file as it is now, and it also
@@ -127,13 +123,14 @@ TEST_F(MemoLoadingTest, EmptyFileOrMarkAloneEmptiesThePane) {
 }
 
 TEST_F(MemoLoadingTest, FailedLoadLeavesThePaneUntouched) {
-  ASSERT_EQ(mkdir("t10_Img1_dole.txt", 0755), 0);
+  ASSERT_TRUE(std::filesystem::create_directory("t10_Img1_dole.txt"));
   const struct {
     String name;
     std::string message;
   } cases[] = {
-      {u"t10_uvod.txt", "Cannot open file \"" + directory_ + "/t10_uvod.txt\". No such file or directory"},
-      {u"t10_Img1_dole.txt", "Cannot open file \"" + directory_ + "/t10_Img1_dole.txt\". Is a directory"},
+      {u"t10_uvod.txt", "Cannot open file \"" + PathOf("t10_uvod.txt") + "\". " + StringToUtf8(MissingFileReason())},
+      {u"t10_Img1_dole.txt",
+       "Cannot open file \"" + PathOf("t10_Img1_dole.txt") + "\". " + StringToUtf8(FolderAsFileReason())},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(StringToUtf8(c.name));
@@ -167,11 +164,3 @@ TEST_F(MemoLoadingTest, ShowFragmentOnlyWhileTicked) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Headless unless told otherwise, also when CTest only lists the tests.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

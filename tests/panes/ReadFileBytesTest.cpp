@@ -47,7 +47,7 @@ class ReadFileBytesTest : public testing::Test {
   }
 
   WorkingFolder folder_{"panes-read"};
-  const std::string& directory_ = folder_.Path();
+  const std::string directory_ = StringToUtf8(folder_.Path());
 };
 
 TEST_F(ReadFileBytesTest, ReadsEveryByteOfTheFile) {

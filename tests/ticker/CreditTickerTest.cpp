@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QTest>
-#include <QWidget>
 #include <optional>
 
+#include "Button.h"
 #include "Form.h"
 #include "Label.h"
 #include "Memo.h"
-#include "NativeQt.h"
 #include "Random.h"
+#include "TestDriver.h"
 
 namespace {
 
 // A window with a label and a memo where the credit line runs at 800 × 600:
-// the line's characters 1–3 fall on the label, 11–20 on the memo.
+// the line's characters 1–3 fall on the label, 11–20 on the memo. The
+// focus starts on a button far from the line, so that no blinking caret
+// changes the screen between two ticks.
 const TFormDescription TickerFormDescription{
     .Name = u"TickerForm",
     .Caption = u"Ticker",
@@ -28,7 +27,9 @@ const TFormDescription TickerFormDescription{
         {.Class = TComponentClass::Label, .Name = u"Label1", .Left = 262, .Top = 549, .Width = 40,
          .Height = 13, .Text = u"00000"},
         {.Class = TComponentClass::Memo, .Name = u"Memo1", .Left = 400, .Top = 540, .Width = 150,
-         .Height = 40, .Text = u"Memo1", .TabOrder = 0},
+         .Height = 40, .Text = u"Memo1", .TabOrder = 1},
+        {.Class = TComponentClass::Button, .Name = u"Button1", .Left = 8, .Top = 8, .Width = 75, .Height = 25,
+         .Text = u"Button1", .TabOrder = 0},
     },
 };
 
@@ -47,29 +48,26 @@ struct Box {
 class CreditTickerTest : public testing::Test {
  protected:
   void SetUp() override {
-    // A blinking caret in the memo would count as a change on screen.
-    QApplication::setCursorFlashTime(0);
     CreditTicker = TCreditTicker{};
     form.SetWidth(800);
     form.SetHeight(600);
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(NativeWidget(form)));
-    QTest::qWait(50);
+    ShowAndActivate(form);
+    RunFor(50);
   }
-  QImage Screen() { return NativeWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  TScreenArea Screen() { return ReadScreen(form, 0, 0, form.ClientWidth(), form.ClientHeight()); }
   // Runs one tick and returns the pixels it changed on screen.
-  Box Tick(std::optional<QRgb>* inkColour = nullptr) {
-    const QImage before = Screen();
+  Box Tick(std::optional<TColor>* inkColour = nullptr) {
+    const TScreenArea before = Screen();
     TickerStep(form);
-    QTest::qWait(5);
-    const QImage after = Screen();
+    RunFor(5);
+    const TScreenArea after = Screen();
     Box changed;
-    for (int y = 0; y < after.height(); ++y)
-      for (int x = 0; x < after.width(); ++x)
-        if (before.pixel(x, y) != after.pixel(x, y)) {
+    for (int y = 0; y < std::min(before.Height, after.Height); ++y)
+      for (int x = 0; x < std::min(before.Width, after.Width); ++x)
+        if (before.At(x, y) != after.At(x, y)) {
           changed = {std::min(changed.left, x), std::min(changed.top, y), std::max(changed.right, x),
                      std::max(changed.bottom, y)};
-          if (inkColour) *inkColour = after.pixel(x, y);
+          if (inkColour) *inkColour = after.At(x, y);
         }
     return changed;
   }
@@ -83,10 +81,10 @@ TEST_F(CreditTickerTest, CreditLineIsTwentyCharacters) {
 
 TEST_F(CreditTickerTest, TypesOneCellATickAlongTheLineAndWrapsInANewRed) {
   RandSeed = 0xFFFFFFFFu;  // the reds of passes 2 and 3: 247 and 51
-  const QRgb passColours[] = {qRgb(0, 0, 0), qRgb(247, 0, 0), qRgb(51, 0, 0)};
+  const TColor passColours[] = {RGBColor(0, 0, 0), RGBColor(247, 0, 0), RGBColor(51, 0, 0)};
   for (int tick = 1; tick <= 60; ++tick) {
     const int position = (tick - 1) % 20 + 1;
-    std::optional<QRgb> ink;
+    std::optional<TColor> ink;
     const Box changed = Tick(&ink);
     ASSERT_EQ(CreditTicker.TickerPosition, position);
     const int x = 800 / 2 - 150 + 14 * position;
@@ -99,9 +97,7 @@ TEST_F(CreditTickerTest, TypesOneCellATickAlongTheLineAndWrapsInANewRed) {
     EXPECT_GE(changed.top, 552) << "tick " << tick;
     EXPECT_LT(changed.bottom, 552 + kCellHeight) << "tick " << tick;
     // The last changed pixel of a glyph cell is ink in the pass's colour.
-    EXPECT_EQ(qRed(*ink), qRed(passColours[(tick - 1) / 20])) << "tick " << tick;
-    EXPECT_EQ(qGreen(*ink), 0) << "tick " << tick;
-    EXPECT_EQ(qBlue(*ink), 0) << "tick " << tick;
+    EXPECT_EQ(*ink, passColours[(tick - 1) / 20]) << "tick " << tick;
   }
   EXPECT_EQ(RandSeed, std::uint32_t(0xFFFFFFFFu * 134775813u * 134775813u + 134775813u + 1u))
       << "exactly two values taken, one for each pass after the first";
@@ -116,8 +112,8 @@ TEST_F(CreditTickerTest, PositionFollowsTheWindowSizeReadAtEachTick) {
     CreditTicker.TickerPosition = 0;
     form.SetWidth(c.width);
     form.SetHeight(c.height);
-    QTest::qWait(20);
-    CreditTicker.TickerPosition = 2;  // the next character, "t", has ink
+    RunFor(20);
+    CreditTicker.TickerPosition = 2;  // the next character, "N", has ink
     const Box changed = Tick();
     ASSERT_FALSE(changed.Empty()) << c.width << "x" << c.height;
     EXPECT_GE(changed.left, c.x + 28) << c.width << "x" << c.height;
@@ -135,10 +131,9 @@ TEST_F(CreditTickerTest, NeverDrawsOnAWindowedControl) {
 
 TEST_F(CreditTickerTest, CharacterOverTheLabelIsWipedWhenTheLabelRepaints) {
   const auto redPixelsOnTheLabel = [this] {
-    const QImage screen = Screen();
+    const TScreenArea screen = ReadScreen(form, 262, 549, 40, kCellHeight);
     int count = 0;
-    for (int y = 549; y < 549 + kCellHeight; ++y)
-      for (int x = 262; x < 302; ++x) count += qRed(screen.pixel(x, y)) > 100 && qGreen(screen.pixel(x, y)) < 50;
+    for (TColor pixel : screen.Pixels) count += RedOf(pixel) > 100 && GreenOf(pixel) < 50;
     return count;
   };
   RandSeed = 0xFFFFFFFFu;
@@ -146,7 +141,7 @@ TEST_F(CreditTickerTest, CharacterOverTheLabelIsWipedWhenTheLabelRepaints) {
   Tick();
   EXPECT_GT(redPixelsOnTheLabel(), 0) << "the first character is painted over the label";
   form.Find<TLabel>(u"Label1").SetCaption(u"11111");
-  QTest::qWait(20);
+  RunFor(20);
   EXPECT_EQ(redPixelsOnTheLabel(), 0);
 }
 

@@ -19,10 +19,10 @@
 #include "Image.h"
 #include "Label.h"
 #include "Memo.h"
-#include "MessagePump.h"
 #include "NativeWin32.h"
 #include "Random.h"
 #include "StringWin32.h"
+#include "TestDriver.h"
 #include "Unit1.h"
 
 namespace {
@@ -144,7 +144,7 @@ class AccessibleTest : public testing::Test {
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
     form_->Show();
-    PumpPending();
+    ProcessEvents();
     window_ = form_->Native().hwnd;
     ASSERT_EQ(AccessibleObjectFromWindow(window_, DWORD(OBJID_CLIENT), __uuidof(IAccessible), client_.Out()), S_OK);
     events = &seen_;
@@ -229,13 +229,13 @@ TEST_F(AccessibleTest, EachPressRenamesTheLabelAndRedescribesTheChartAndAnnounce
     SCOPED_TRACE(step.description);
     seen_.clear();
     form_->Button1->Click();
-    ASSERT_TRUE(PumpUntil([&] { return Seen(EVENT_OBJECT_DESCRIPTIONCHANGE, chart); }));
+    ASSERT_TRUE(RunUntil([&] { return Seen(EVENT_OBJECT_DESCRIPTIONCHANGE, chart); }));
     EXPECT_EQ(NameOf(client_.p, label), step.digit);
     EXPECT_EQ(DescriptionOf(client_.p, chart), step.description);
     if (step.renamed) {
-      ASSERT_TRUE(PumpUntil([&] { return Seen(EVENT_OBJECT_NAMECHANGE, label); }));
+      ASSERT_TRUE(RunUntil([&] { return Seen(EVENT_OBJECT_NAMECHANGE, label); }));
     } else {
-      PumpPending();
+      ProcessEvents();
       EXPECT_FALSE(Seen(EVENT_OBJECT_NAMECHANGE, label));
     }
   }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QTest>
-#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -12,17 +10,17 @@
 #include "Label.h"
 #include "Memo.h"
 #include "Timer.h"
-#include "qt/NativeQt.h"
 
 // A small window with one component of each class; the form keeps a
-// reference to it, so it lives for the whole test run. It is created in another
-// order than its tab order, and the check box's top overlaps the label's
-// bottom rows, as on the program's window.
+// reference to it, so it lives for the whole test run. It is created in
+// another order than its tab order (Memo1, Memo2, Button1, CheckBox1), and
+// the check box's top overlaps the label's bottom rows, as on the program's
+// window.
 const TFormDescription& TestFormDescription();
 
 struct MouseDown {
   TMouseButton Button;
-  bool Double;
+  TShiftState Shift;
   int X, Y;
 };
 
@@ -44,9 +42,3 @@ class TTestForm : public TForm {
   // Run by the handlers before they count, so that a test can make them fail.
   std::function<void()> OnButtonClick, OnTimerTick;
 };
-
-// Shows the form and waits until it is on screen and active.
-void ShowAndActivate(TForm& form);
-
-// Runs the event loop until the condition holds or five seconds have passed.
-bool WaitUntil(const std::function<bool()>& condition);

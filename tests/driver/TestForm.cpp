@@ -1,6 +1,4 @@
-#include "TestFormQt.h"
-
-#include <QElapsedTimer>
+#include "TestForm.h"
 
 const TFormDescription& TestFormDescription() {
   static const TFormDescription description = [] {
@@ -48,25 +46,7 @@ TTestForm::TTestForm(const TFormDescription& description) : TForm(description) {
          ++Ticks;
        })},
       {u"ImageMouseDown", TMouseEvent([this](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
-         MouseDowns.push_back({button, shift.Double, x, y});
+         MouseDowns.push_back({button, shift, x, y});
        })},
   });
-}
-
-void ShowAndActivate(TForm& form) {
-  form.Show();
-  QWidget* widget = NativeWidget(form);
-  widget->activateWindow();
-  (void)QTest::qWaitForWindowExposed(widget);
-  (void)QTest::qWaitForWindowActive(widget);
-}
-
-bool WaitUntil(const std::function<bool()>& condition) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > 5000) return false;
-    QTest::qWait(10);
-  }
-  return true;
 }

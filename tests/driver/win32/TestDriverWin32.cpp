@@ -1,0 +1,289 @@
+// The test driver on Win32: keys and mouse buttons posted to the window
+// that has the focus or stands at the point, delivered through the
+// application's own DeliverMessage; the screen read back from the form's
+// window, children included.
+
+#include "TestDriver.h"
+
+#include "WindowsWin32.h"
+
+#include <cstdint>
+
+#include "ApplicationWin32.h"
+#include "FontWin32.h"
+#include "FormWin32.h"
+#include "StringWin32.h"
+
+namespace {
+
+// The window of a windowed control: the child standing at its place. Null
+// for a label or an image, which the form paints itself.
+HWND WindowOf(TForm& form, const TControl& control) {
+  for (HWND child = GetWindow(form.Native().hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const RECT bounds = ChildBounds(child);
+    if (bounds.left == control.Left() && bounds.top == control.Top()) return child;
+  }
+  return nullptr;
+}
+
+// Set once a WM_QUIT arrives, which would have ended the program's loop.
+bool quitSeen = false;
+
+void DeliverWaiting() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) quitSeen = true;
+    DeliverMessage(message);
+  }
+}
+
+// Holds Shift in this thread's keyboard state, which the layer and the
+// system read with GetKeyState, for the life of the object.
+class ShiftHeld {
+ public:
+  explicit ShiftHeld(bool held) : held_(held) {
+    if (held_) Set(0x80);
+  }
+  ~ShiftHeld() {
+    if (held_) Set(0);
+  }
+
+ private:
+  static void Set(BYTE state) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = state;
+    SetKeyboardState(keys);
+  }
+  bool held_;
+};
+
+HWND KeyTarget() {
+  if (HWND focus = GetFocus()) return focus;
+  return GetActiveWindow();
+}
+
+// The key goes down to the focused window and comes up at the window
+// focused then, as a keyboard's would; the application's loop translates
+// the press into its character.
+void PostKey(WORD key, bool shift) {
+  const ShiftHeld holding(shift);
+  const LPARAM scan = LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+  if (HWND target = KeyTarget()) PostMessageW(target, WM_KEYDOWN, key, scan | 1);
+  ProcessEvents();
+  if (HWND target = KeyTarget()) PostMessageW(target, WM_KEYUP, key, scan | 1 | LPARAM(0xC0000000));
+  ProcessEvents();
+}
+
+struct ButtonMessages {
+  UINT down, up, doubleClick;
+  WPARAM held;
+};
+
+ButtonMessages MessagesOf(TMouseButton button) {
+  switch (button) {
+    case TMouseButton::mbLeft: return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, MK_LBUTTON};
+    case TMouseButton::mbRight: return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, MK_RBUTTON};
+    case TMouseButton::mbMiddle: return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, MK_MBUTTON};
+  }
+  return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, MK_LBUTTON};
+}
+
+// The window standing at a point of the form's client area, and the point
+// in that window's client pixels.
+std::pair<HWND, LPARAM> WindowAt(TForm& form, int x, int y) {
+  const HWND window = form.Native().hwnd;
+  HWND target = ChildWindowFromPointEx(window, POINT{x, y}, CWP_SKIPINVISIBLE);
+  if (!target) target = window;
+  POINT point{x, y};
+  MapWindowPoints(window, target, &point, 1);
+  return {target, MAKELPARAM(point.x, point.y)};
+}
+
+String SystemReason(DWORD error) {
+  wchar_t* buffer = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  String text = StringOf(buffer, length);
+  if (buffer) LocalFree(buffer);
+  // An error message names the reason without its final period and line break.
+  while (!text.empty() && (text.back() == u'.' || text.back() == u' ' || text.back() == u'\r' || text.back() == u'\n'))
+    text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+void PressKey(TKey key) {
+  switch (key) {
+    case TKey::Tab: PostKey(VK_TAB, false); break;
+    case TKey::ShiftTab: PostKey(VK_TAB, true); break;
+    case TKey::Space: PostKey(VK_SPACE, false); break;
+    case TKey::Enter: PostKey(VK_RETURN, false); break;
+    case TKey::ShiftEnter: PostKey(VK_RETURN, true); break;
+    case TKey::Escape: PostKey(VK_ESCAPE, false); break;
+  }
+}
+
+void TypeCharacter(char16_t character) {
+  if (HWND target = KeyTarget()) PostMessageW(target, WM_CHAR, WPARAM(character), 1);
+  ProcessEvents();
+}
+
+void Click(TForm& form, int x, int y, TMouseButton button, bool shift) {
+  const auto [target, point] = WindowAt(form, x, y);
+  const ButtonMessages messages = MessagesOf(button);
+  const WPARAM keys = shift ? MK_SHIFT : 0;
+  PostMessageW(target, messages.down, keys | messages.held, point);
+  PostMessageW(target, messages.up, keys, point);
+  ProcessEvents();
+}
+
+void DoubleClick(TForm& form, int x, int y) {
+  const auto [target, point] = WindowAt(form, x, y);
+  PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  PostMessageW(target, WM_LBUTTONUP, 0, point);
+  PostMessageW(target, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+  PostMessageW(target, WM_LBUTTONUP, 0, point);
+  ProcessEvents();
+}
+
+void ShowAndActivate(TForm& form) {
+  form.Show();
+  const HWND window = form.Native().hwnd;
+  RunUntil([&] { return GetActiveWindow() == window; });
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ProcessEvents();
+}
+
+bool WindowShown(TForm& form) {
+  const HWND window = form.Native().hwnd;
+  return window && IsWindow(window) && IsWindowVisible(window);
+}
+
+bool QuitRequested() { return quitSeen; }
+
+bool AcceptsInput(TForm& form) {
+  const HWND window = form.Native().hwnd;
+  return window && IsWindowEnabled(window);
+}
+
+TScreenArea ReadScreen(TForm& form, int left, int top, int width, int height) {
+  TScreenArea area{left, top, width, height, {}};
+  area.Pixels.resize(std::size_t(width * height));
+  const HWND window = form.Native().hwnd;
+  // Not clipped to the form's own surface: the children show as they are.
+  const HDC screen = GetDCEx(window, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+  const HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, left, top, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  for (std::size_t i = 0; i < area.Pixels.size(); ++i)
+    area.Pixels[i] = RGBColor(int(pixels[i] >> 16 & 0xFF), int(pixels[i] >> 8 & 0xFF), int(pixels[i] & 0xFF));
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return area;
+}
+
+String ControlText(TForm& form, TControl& control) {
+  const HWND window = WindowOf(form, control);
+  if (!window) return String();
+  std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+  const int length = GetWindowTextW(window, text.data(), int(text.size()));
+  return StringOf(text.data(), std::size_t(length));
+}
+
+String FocusedControl(TForm& form, const TFormDescription& description) {
+  const HWND focus = GetFocus();
+  if (!focus) return String();
+  for (const TComponentDescription& component : description.Components) {
+    if (component.TabOrder < 0) continue;
+    if (WindowOf(form, form.Find<TControl>(component.Name)) == focus) return component.Name;
+  }
+  return String();
+}
+
+bool TextSelected(TForm& form, TControl& memo) {
+  DWORD start = 0, end = 0;
+  SendMessageW(WindowOf(form, memo), EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  return start != end;
+}
+
+int FirstVisibleLine(TForm& form, TControl& memo) {
+  return int(SendMessageW(WindowOf(form, memo), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+void ScrollToCaret(TForm& form, TControl& memo) { SendMessageW(WindowOf(form, memo), EM_SCROLLCARET, 0, 0); }
+
+bool RunUntil(const std::function<bool()>& condition, int limitMs) {
+  const ULONGLONG giveUp = GetTickCount64() + ULONGLONG(limitMs);
+  while (!condition()) {
+    if (GetTickCount64() > giveUp) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    DeliverWaiting();
+  }
+  return true;
+}
+
+void RunFor(int milliseconds) {
+  const ULONGLONG until = GetTickCount64() + ULONGLONG(milliseconds);
+  RunUntil([&] { return GetTickCount64() >= until; }, milliseconds + 1000);
+}
+
+void ProcessEvents() {
+  DeliverWaiting();
+  // A second round for what the first round's messages posted.
+  DeliverWaiting();
+}
+
+String MissingFileReason() { return SystemReason(ERROR_FILE_NOT_FOUND); }
+String FolderAsFileReason() { return SystemReason(ERROR_ACCESS_DENIED); }
+
+TBounds WindowBounds(TForm& form, TControl& control) {
+  if (HWND window = WindowOf(form, control)) {
+    const RECT r = ChildBounds(window);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  }
+  return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
+
+TBounds OuterSize(TForm& form) {
+  RECT r;
+  GetWindowRect(form.Native().hwnd, &r);
+  return {0, 0, r.right - r.left, r.bottom - r.top};
+}
+
+TBounds ClientSize(TForm& form) {
+  RECT r;
+  GetClientRect(form.Native().hwnd, &r);
+  return {0, 0, r.right, r.bottom};
+}
+
+String WindowCaption(TForm& form) {
+  wchar_t buffer[256];
+  return StringOf(buffer, std::size_t(GetWindowTextW(form.Native().hwnd, buffer, 256)));
+}
+
+int ControlFontHeight(TForm& form, TControl& control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(WindowOf(form, control), WM_GETFONT, 0, 0));
+  LOGFONTW description{};
+  GetObjectW(font, sizeof description, &description);
+  return description.lfHeight < 0 ? -description.lfHeight : description.lfHeight;
+}
+
+TBounds TextExtent(const TFont& font, const String& text) {
+  const SIZE size = MeasureText(font, text);
+  return {0, 0, size.cx, size.cy};
+}
+
+void RepaintWindow(TForm& form) {
+  RedrawWindow(form.Native().hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
