@@ -21,6 +21,14 @@ void DrawChartShapes(TCanvas& canvas) {
   canvas.LineTo(540, 60);
   canvas.LineTo(480, 60);
   canvas.LineTo(480, 20);
+  // Sloped lines out from one point into all eight octants, two to one and
+  // one to two, whose steps tie halfway between pixels, and thirty to seven.
+  const int ends[][2] = {{30, 15}, {15, 30}, {-15, 30}, {-30, 15}, {-30, -15}, {-15, -30},
+                         {15, -30}, {30, -15}, {30, 7}, {-7, 30}, {-30, -7}, {7, -30}};
+  for (const auto& end : ends) {
+    canvas.MoveTo(515, 110);
+    canvas.LineTo(515 + end[0], 110 + end[1]);
+  }
 }
 
 std::string ChartShapesAsPbm(const TCanvas& canvas) {

@@ -6,8 +6,9 @@ class TCanvas;
 
 // The chart's lines and rectangles at the sizes the program draws them (the
 // axes, bars from one count up past the top edge, corners given in either
-// order, an empty bar), so that each backend's raster can be held against
-// one reference picture: whatever backend draws them, the pixels agree.
+// order, an empty bar) and sloped lines in every octant, so that each
+// backend's raster can be held against one reference picture: whatever
+// backend draws them, the pixels agree.
 inline constexpr int kChartShapesWidth = 554;
 inline constexpr int kChartShapesHeight = 193;
 
