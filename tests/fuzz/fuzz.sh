@@ -18,6 +18,7 @@ sources=(
   "$root/tests/fuzz/TextDecodingFuzz.cpp"
   "$root/panes/TextDecoding.cpp"
   "$root/platform/String.cpp"
+  "$root/platform/AnsiCodePage.cpp"
   "$root/platform/LocaleCodePage.cpp"
   "$root/platform/qt/AnsiCodePageQt.cpp"
 )
