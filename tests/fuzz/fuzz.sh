@@ -20,7 +20,7 @@ sources=(
   "$root/platform/String.cpp"
   "$root/platform/AnsiCodePage.cpp"
   "$root/platform/LocaleCodePage.cpp"
-  "$root/platform/qt/AnsiCodePageQt.cpp"
+  "$root/platform/posix/AnsiCodePagePosix.cpp"
 )
 binary="$out/text_decoding_fuzz"
 clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \
