@@ -2,6 +2,7 @@
 
 #include "String.h"
 
+class TComponent;
 class TControl;
 class TForm;
 
@@ -15,6 +16,12 @@ class TForm;
 // else for a label the caption it shows; else empty, which leaves a button
 // or a check box named by its caption.
 String AccessibleNameOf(const TControl& control);
+
+// What a screen reader is told a control that the form paints itself is: a
+// label's text or an image. None for a windowed control, which the system
+// describes itself.
+enum class TPaintedRole { None, Text, Graphic };
+TPaintedRole PaintedRoleOf(const TComponent& component);
 
 // Backend: makes the form's labels and images known to screen readers, in
 // the order of its description. The form calls it once, when all its

@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "Accessible.h"
+#include "Control.h"
 #include "FontQt.h"
 #include "FormQt.h"
-#include "Image.h"
-#include "Label.h"
 #include "NativeQt.h"
 
 namespace {
@@ -167,14 +166,10 @@ void ExposeToScreenReaders(TForm& form) {
   QWidget* widget = NativeWidget(form);
   std::vector<PaintedPartAccessible*>& parts = PartsOfForms()[widget];
   for (const auto& component : form.Components()) {
-    const auto* control = dynamic_cast<const TControl*>(component.get());
-    QAccessible::Role role;
-    if (dynamic_cast<const TLabel*>(control))
-      role = QAccessible::StaticText;
-    else if (dynamic_cast<const TImage*>(control))
-      role = QAccessible::Graphic;
-    else
-      continue;
+    const TPaintedRole painted = PaintedRoleOf(*component);
+    if (painted == TPaintedRole::None) continue;
+    const auto* control = static_cast<const TControl*>(component.get());
+    const QAccessible::Role role = painted == TPaintedRole::Text ? QAccessible::StaticText : QAccessible::Graphic;
     auto* part = new PaintedPartAccessible(widget, role);
     part->Take(*control);
     QAccessible::registerAccessibleInterface(part);

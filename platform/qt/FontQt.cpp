@@ -9,13 +9,10 @@
 #include <memory>
 
 #include "FontFacesQt.h"
+#include "Scaling.h"
 #include "freetype/FontFace.h"
 
 namespace {
-
-int ScaleRounded(int designUnits, int pixelSize, int unitsPerEm) {
-  return int(std::lround(double(designUnits) * pixelSize / unitsPerEm));
-}
 
 QFont BaseFont(const TFont& font, int pixelSize) {
   QFont qfont(ToQString(font.Name));
@@ -37,7 +34,7 @@ int PixelSizeOf(const TFont& font) {
   if (!face) return font.Height;
   const TFaceMetrics& metrics = face->Metrics();
   if (metrics.WinAscent + metrics.WinDescent == 0) return font.Height;
-  return std::max(1, ScaleRounded(font.Height, metrics.UnitsPerEm, metrics.WinAscent + metrics.WinDescent));
+  return std::max(1, MulDivRounded(font.Height, metrics.UnitsPerEm, metrics.WinAscent + metrics.WinDescent));
 }
 
 }  // namespace
@@ -57,8 +54,8 @@ TextCellMetrics MeasureTextCell(const TFont& font) {
   if (const std::shared_ptr<const TFontFace> face = FaceOf(qfont)) {
     const TFaceMetrics& metrics = face->Metrics();
     const int pixelSize = qfont.pixelSize();
-    return {ScaleRounded(metrics.WinAscent, pixelSize, metrics.UnitsPerEm),
-            ScaleRounded(metrics.WinDescent, pixelSize, metrics.UnitsPerEm)};
+    return {MulDivRounded(metrics.WinAscent, pixelSize, metrics.UnitsPerEm),
+            MulDivRounded(metrics.WinDescent, pixelSize, metrics.UnitsPerEm)};
   }
   const QFontMetrics fallback(qfont);
   return {fallback.ascent(), fallback.descent()};

@@ -21,11 +21,10 @@
 #include <vector>
 
 #include "Accessible.h"
+#include "Control.h"
 #include "DelegatingAccessibleWin32.h"
 #include "Form.h"
 #include "FormWin32.h"
-#include "Image.h"
-#include "Label.h"
 #include "NativeWin32.h"
 #include "StringWin32.h"
 
@@ -354,14 +353,10 @@ void ExposeToScreenReaders(TForm& form) {
   auto told = std::make_shared<FormTold>();
   told->hwnd = form.Native().hwnd;
   for (const auto& component : form.Components()) {
-    const auto* control = dynamic_cast<const TControl*>(component.get());
-    LONG role;
-    if (dynamic_cast<const TLabel*>(control))
-      role = ROLE_SYSTEM_STATICTEXT;
-    else if (dynamic_cast<const TImage*>(control))
-      role = ROLE_SYSTEM_GRAPHIC;
-    else
-      continue;
+    const TPaintedRole painted = PaintedRoleOf(*component);
+    if (painted == TPaintedRole::None) continue;
+    const auto* control = static_cast<const TControl*>(component.get());
+    const LONG role = painted == TPaintedRole::Text ? ROLE_SYSTEM_STATICTEXT : ROLE_SYSTEM_GRAPHIC;
     auto part = std::make_shared<Told>();
     part->role = role;
     Take(*part, *control);

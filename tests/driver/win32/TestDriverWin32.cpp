@@ -12,19 +12,14 @@
 #include "ApplicationWin32.h"
 #include "FontWin32.h"
 #include "FormWin32.h"
+#include "NativeWin32.h"
 #include "StringWin32.h"
 
 namespace {
 
-// The window of a windowed control: the child standing at its place. Null
-// for a label or an image, which the form paints itself.
-HWND WindowOf(TForm& form, const TControl& control) {
-  for (HWND child = GetWindow(form.Native().hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    const RECT bounds = ChildBounds(child);
-    if (bounds.left == control.Left() && bounds.top == control.Top()) return child;
-  }
-  return nullptr;
-}
+// The window of a windowed control; null for a label or an image, which
+// the form paints itself.
+HWND WindowOf(TForm&, TControl& control) { return NativeWindow(control); }
 
 // Set once a WM_QUIT arrives, which would have ended the program's loop.
 bool quitSeen = false;
