@@ -13,7 +13,8 @@ struct TComponentDescription;
 // A raster shown unscaled at its top-left corner, painted on the form's
 // surface. Its canvas creates the raster white, at the image's size, the
 // first time anything is drawn; every drawing marks the image for repaint,
-// and each repaint copies the whole raster, so drawings persist.
+// and each repaint copies the whole raster, so drawings persist. The canvas
+// starts with the platform's default font for the screen's resolution.
 class TImage : public TControl {
  public:
   TImage(TForm& owner, const TComponentDescription& description);

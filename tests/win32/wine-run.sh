@@ -2,8 +2,14 @@
 # Runs a Windows program under wine64 in the given prefix, made on first use
 # and made anew when the set-up below has changed since.
 # Usage: wine-run.sh PREFIX WINE64 PROGRAM [ARGUMENTS...]
+# With NAHODNA_WINE_DPI set, the program runs in a prefix of its own beside
+# PREFIX whose screen has that many pixels per inch, as Windows sets for a
+# display scaled to more than 100 %.
 set -e
 WINEPREFIX=$1
+if [ -n "${NAHODNA_WINE_DPI:-}" ]; then
+  WINEPREFIX="$1-dpi$NAHODNA_WINE_DPI"
+fi
 wine64=$2
 shift 2
 export WINEPREFIX
@@ -27,6 +33,12 @@ set_up_prefix() {
   done
   # Courier New is not installed; its metric twin from fonts-liberation2 stands in.
   "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+  if [ -n "${NAHODNA_WINE_DPI:-}" ]; then
+    # Windows keeps the screen's resolution in both places; wine reads either.
+    for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+      "$wine64" reg add "$key" /v LogPixels /t REG_DWORD /d "$NAHODNA_WINE_DPI" /f >/dev/null 2>&1
+    done
+  fi
   "$(dirname "$wine64")/wineserver" -w
   echo "$setup_version" >"$ready"
 }
