@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-
-#include "WinControl.h"
 #include "ErrorReport.h"
 #include "Object.h"
+#include "WinControl.h"
 
 class TForm;
 struct TComponentDescription;
@@ -23,10 +21,6 @@ class TButton : public TWinControl {
 
   TNotifyEvent OnClick;
   void BindEvent(const TEventHandler& handler) override { OnClick = HandlerOf<TNotifyEvent>(handler); }
-
-  // The kind's backend part, which is its window.
-  struct Impl;
-  Impl& Native();
 
  private:
   String caption_;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "WinControl.h"
 
+class TCheckBoxDriver;
 class TForm;
 struct TComponentDescription;
 
@@ -17,11 +16,9 @@ class TCheckBox : public TWinControl {
   bool Checked() const;
   void SetChecked(bool checked);
 
-  // The kind's backend part, which is its window.
-  struct Impl;
-  Impl& Native();
-
  private:
+  TCheckBoxDriver& CheckBoxDriver() const;
+
   String caption_;
 };
 

@@ -5,6 +5,7 @@
 #include "WinControl.h"
 
 class TForm;
+class TMemoDriver;
 struct TComponentDescription;
 
 // A multi-line, word-wrapped, editable text pane without scroll bars. Enter
@@ -14,7 +15,7 @@ class TMemo : public TWinControl {
  public:
   TMemo(TForm& owner, const TComponentDescription& description);
 
-  // The whole text, lines separated by CR LF.
+  // The whole text, lines separated by CR LF. It starts as the description's.
   String Text() const;
   // Replaces the whole text in one step, the caret at the start and the view
   // scrolled to the top; the pane is repainted once. Line breaks are CR LF.
@@ -26,9 +27,7 @@ class TMemo : public TWinControl {
   // Puts the caret where CaretPlace puts that position, and scrolls it into view.
   void SetSelStart(int position);
 
-  // The kind's backend part, which is its window.
-  struct Impl;
-  Impl& Native();
+  TMemoDriver& MemoDriver() const;
 };
 
 // Where a caret asked for at a position of a memo's text stands: within the

@@ -6,6 +6,7 @@
 #include "Object.h"
 
 class TForm;
+class TTimerDriver;
 struct TComponentDescription;
 
 // A timer that raises OnTimer every Interval milliseconds through the event
@@ -18,17 +19,22 @@ class TTimer : public TComponent {
   TTimer(TForm& owner, const TComponentDescription& description);
   ~TTimer() override;
 
-  int Interval() const;
-  // Attaches the tick handler and arms the timer.
+  int Interval() const { return interval_; }
+  // Attaches the tick handler; the timer runs while it has a handler and an
+  // interval above zero.
   void SetOnTimer(TNotifyEvent handler);
-  const TNotifyEvent& OnTimer() const;
+  const TNotifyEvent& OnTimer() const { return onTimer_; }
   void BindEvent(const TEventHandler& handler) override { SetOnTimer(HandlerOf<TNotifyEvent>(handler)); }
 
-  struct Impl;
-  Impl& Native() { return *impl_; }
+  TTimerDriver& Driver() { return *driver_; }
 
  private:
-  std::unique_ptr<Impl> impl_;
+  // One tick from the backend: the handler, through the error report.
+  void Tick();
+
+  int interval_;
+  TNotifyEvent onTimer_;
+  std::unique_ptr<TTimerDriver> driver_;
 };
 
 namespace TComponentClass {

@@ -1,5 +1,13 @@
 #include "WinControl.h"
 
+#include "Backend.h"
+
 TWinControl::TWinControl(TForm& owner, const TComponentDescription& description) : TControl(owner, description) {}
 
 TWinControl::~TWinControl() = default;
+
+bool TWinControl::Focused() const { return driver_->Focused(); }
+
+void TWinControl::SetFocus() { driver_->SetFocus(); }
+
+void TWinControl::SetDriver(std::unique_ptr<TWinControlDriver> driver) { driver_ = std::move(driver); }

@@ -4,6 +4,8 @@
 
 #include "Control.h"
 
+class TWinControlDriver;
+
 // A control with a window of its own, which the system draws and which can
 // take the keyboard focus: a memo, a button, a check box. Windowed controls
 // lie above everything painted on the form's own surface.
@@ -15,20 +17,13 @@ class TWinControl : public TControl {
   bool Focused() const;
   void SetFocus();
 
-  // The backend's window of the control, placed at the control's bounds, in
-  // its font, with its place in the form's tab order. Each kind's own
-  // backend part derives from it.
-  struct Window;
-  Window& NativeWindow() const { return *window_; }
-  // Frees the window; defined by the backend, where Window is complete.
-  struct WindowDeleter {
-    void operator()(Window* window) const;
-  };
+  // The backend's window of the control.
+  TWinControlDriver& Driver() const { return *driver_; }
 
  protected:
-  // A kind's constructor hands its window over once it is made.
-  void SetWindow(std::unique_ptr<Window, WindowDeleter> window) { window_ = std::move(window); }
+  // A kind's constructor hands its driver over once it is made.
+  void SetDriver(std::unique_ptr<TWinControlDriver> driver);
 
  private:
-  std::unique_ptr<Window, WindowDeleter> window_;
+  std::unique_ptr<TWinControlDriver> driver_;
 };

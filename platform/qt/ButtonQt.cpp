@@ -1,6 +1,12 @@
+// The button on Qt: a QPushButton that is never a default button.
+//
+// [x] a click or Space raises the click, as on every Qt button
+// [x] Enter clicks it too, but only while it has the focus
+
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "Backend.h"
 #include "Button.h"
 #include "FontQt.h"
 #include "FormQt.h"
@@ -8,8 +14,6 @@
 
 namespace {
 
-// A push button that is never a default button: Space clicks it as on every
-// Qt button, and Enter clicks it too, but only while it has the focus.
 class ButtonWidget final : public QPushButton {
  public:
   explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {
@@ -27,19 +31,21 @@ class ButtonWidget final : public QPushButton {
   }
 };
 
-}  // namespace
-
-struct TButton::Impl final : TWinControl::Window {
-  Impl(TButton& button, TForm& owner, const TComponentDescription& d)
-      : Window(owner, button, d, new ButtonWidget(owner.Native().widget.get())) {
-    auto& widget = static_cast<ButtonWidget&>(*this->widget);
-    widget.setText(ToQString(d.Text));
-    QObject::connect(&widget, &QPushButton::clicked, [&button] { button.Click(); });
+class ButtonDriverQt final : public WindowDriver<TButtonDriver> {
+ public:
+  ButtonDriverQt(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked)
+      : WindowDriver(owner, button, d, new ButtonWidget(owner.Native().widget.get())) {
+    auto& pushButton = static_cast<ButtonWidget&>(*widget);
+    pushButton.setText(ToQString(button.Caption()));
+    QObject::connect(&pushButton, &QPushButton::clicked, std::move(clicked));
   }
+
 };
 
-TButton::TButton(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d), caption_(d.Text) {
-  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
-}
+}  // namespace
 
-TButton::Impl& TButton::Native() { return static_cast<Impl&>(NativeWindow()); }
+std::unique_ptr<TButtonDriver> MakeButtonDriver(TForm& owner, const TButton& button,
+                                                const TComponentDescription& description,
+                                                std::function<void()> clicked) {
+  return std::make_unique<ButtonDriverQt>(owner, button, description, std::move(clicked));
+}

@@ -1,25 +1,35 @@
+// The check box on Qt: a two-state QCheckBox.
+
 #include <QCheckBox>
 
+#include "Backend.h"
 #include "CheckBox.h"
 #include "FontQt.h"
 #include "FormQt.h"
 #include "WinControlQt.h"
 
-struct TCheckBox::Impl final : TWinControl::Window {
-  Impl(TCheckBox& checkBox, TForm& owner, const TComponentDescription& d)
-      : Window(owner, checkBox, d, new QCheckBox(owner.Native().widget.get())), box(static_cast<QCheckBox&>(*widget)) {
-    box.setText(ToQString(d.Text));
-    box.setTristate(false);
-    box.setChecked(false);
+namespace {
+
+class CheckBoxDriverQt final : public WindowDriver<TCheckBoxDriver> {
+ public:
+  CheckBoxDriverQt(TForm& owner, const TCheckBox& checkBox, const TComponentDescription& d)
+      : WindowDriver(owner, checkBox, d, new QCheckBox(owner.Native().widget.get())),
+        box_(static_cast<QCheckBox&>(*widget)) {
+    box_.setText(ToQString(checkBox.Caption()));
+    box_.setTristate(false);
+    box_.setChecked(false);
   }
-  QCheckBox& box;
+
+  bool Checked() const override { return box_.isChecked(); }
+  void SetChecked(bool checked) override { box_.setChecked(checked); }
+
+ private:
+  QCheckBox& box_;
 };
 
-TCheckBox::TCheckBox(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d), caption_(d.Text) {
-  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
+}  // namespace
+
+std::unique_ptr<TCheckBoxDriver> MakeCheckBoxDriver(TForm& owner, const TCheckBox& checkBox,
+                                                    const TComponentDescription& description) {
+  return std::make_unique<CheckBoxDriverQt>(owner, checkBox, description);
 }
-
-TCheckBox::Impl& TCheckBox::Native() { return static_cast<Impl&>(NativeWindow()); }
-
-bool TCheckBox::Checked() const { return static_cast<Impl&>(NativeWindow()).box.isChecked(); }
-void TCheckBox::SetChecked(bool checked) { static_cast<Impl&>(NativeWindow()).box.setChecked(checked); }

@@ -7,7 +7,7 @@
 #include <limits>
 #include <new>
 
-#include "Exception.h"
+#include "Backend.h"
 #include "FontQt.h"
 #include "FormQt.h"
 #include "Memo.h"
@@ -95,82 +95,79 @@ QString ParagraphsFrom(const String& text) {
   return converted;
 }
 
-}  // namespace
+class MemoDriverQt final : public WindowDriver<TMemoDriver> {
+ public:
+  MemoDriverQt(TForm& owner, const TMemo& memo, const TComponentDescription& d)
+      : WindowDriver(owner, memo, d, new MemoWidget(owner.Native().widget.get())),
+        memo_(static_cast<MemoWidget&>(*widget)) {}
 
-struct TMemo::Impl final : TWinControl::Window {
-  Impl(TMemo& memo, TForm& owner, const TComponentDescription& d)
-      : Window(owner, memo, d, new MemoWidget(owner.Native().widget.get())), widget(static_cast<MemoWidget*>(Window::widget)) {
-    widget->setPlainText(ParagraphsFrom(d.Text));
-  }
-  MemoWidget* const widget;
+  String Text() const override;
+  bool StoreText(const String& text) override;
+  int CaretPosition() const override;
+  void PlaceCaret(int position) override;
+
+ private:
+  MemoWidget& memo_;
 };
 
-TMemo::TMemo(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d) {
-  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
-}
-
-TMemo::Impl& TMemo::Native() { return static_cast<Impl&>(NativeWindow()); }
-
-namespace {
-
-MemoWidget& WidgetOf(const TMemo& memo) { return *static_cast<TMemo::Impl&>(memo.NativeWindow()).widget; }
-
-}  // namespace
-
-String TMemo::Text() const {
+String MemoDriverQt::Text() const {
   // The raw text keeps every character as it was set (no-break spaces, line
   // separators); only the paragraph breaks become CR LF.
-  QString text = WidgetOf(*this).document()->toRawText();
+  QString text = memo_.document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   return FromQString(text);
 }
 
-void TMemo::SetText(const String& text) {
+bool MemoDriverQt::StoreText(const String& text) {
   const TextShape shape = ShapeOf(text);
-  if (text.size() > MemoCapacity || shape.longestLine > LongestLine)
-    throw EOutOfResources(u"Text exceeds memo capacity");
+  if (text.size() > MemoCapacity || shape.longestLine > LongestLine) return false;
   QString paragraphs;
   try {
     paragraphs = ParagraphsFrom(text);
   } catch (const std::bad_alloc&) {
-    throw EOutOfResources(u"Text exceeds memo capacity");
+    return false;
   }
-  MemoWidget& memo = WidgetOf(*this);
   // One repaint for the whole replacement, when updates come back on.
-  memo.setUpdatesEnabled(false);
+  memo_.setUpdatesEnabled(false);
   // A change of wrapping lays out the text the pane holds at that moment, so
   // wrapping anywhere comes before a long word arrives and goes after it left.
   const bool wrapAnywhere = shape.longestWord > LongestWordWrappedAtBoundaries;
-  if (wrapAnywhere) memo.setWordWrapMode(QTextOption::WrapAnywhere);
-  memo.setPlainText(paragraphs);
-  if (!wrapAnywhere) memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  memo.moveCursor(QTextCursor::Start);
-  memo.verticalScrollBar()->setValue(0);
-  memo.setUpdatesEnabled(true);
+  if (wrapAnywhere) memo_.setWordWrapMode(QTextOption::WrapAnywhere);
+  memo_.setPlainText(paragraphs);
+  if (!wrapAnywhere) memo_.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  memo_.moveCursor(QTextCursor::Start);
+  memo_.verticalScrollBar()->setValue(0);
+  memo_.setUpdatesEnabled(true);
+  return true;
 }
 
 // Qt counts a paragraph break as one position, the text as two (CR LF), so
 // the caret's place differs by one per line above it.
-int TMemo::SelStart() const {
-  const QTextCursor cursor = WidgetOf(*this).textCursor();
+int MemoDriverQt::CaretPosition() const {
+  const QTextCursor cursor = memo_.textCursor();
   return cursor.position() + cursor.blockNumber();
 }
 
-void TMemo::SetSelStart(int position) {
-  QTextDocument& document = *WidgetOf(*this).document();
-  int remaining = std::max(position, 0);
+void MemoDriverQt::PlaceCaret(int position) {
+  QTextDocument& document = *memo_.document();
+  int remaining = position;
   int target = document.characterCount() - 1;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const int lineLength = block.length() - 1;
-    if (remaining <= lineLength + 1) {
-      // A place between CR and LF stands at the end of the line.
-      target = block.position() + std::min(remaining, lineLength);
+    if (remaining <= lineLength) {
+      target = block.position() + remaining;
       break;
     }
     remaining -= lineLength + 2;
   }
   QTextCursor cursor(&document);
   cursor.setPosition(target);
-  WidgetOf(*this).setTextCursor(cursor);
+  memo_.setTextCursor(cursor);
+  memo_.ensureCursorVisible();
 }
 
+}  // namespace
+
+std::unique_ptr<TMemoDriver> MakeMemoDriver(TForm& owner, const TMemo& memo, const TComponentDescription& description) {
+  return std::make_unique<MemoDriverQt>(owner, memo, description);
+}

@@ -1,54 +1,43 @@
+// The timer on Qt: a QTimer of the form's thread.
+//
+// [x] ticks in every event loop of the thread, a message box's included
+// [x] a tick that comes after the form is shown waits for its first paint
+
 #include <QTimer>
 
-#include "ErrorReport.h"
+#include "Backend.h"
 #include "FormQt.h"
 #include "NativeQt.h"
-#include "Timer.h"
+#include "TimerQt.h"
 
-struct TTimer::Impl {
-  TTimer& timer;
-  FormWidget& form;
-  int interval;
-  TNotifyEvent onTimer;
-  QTimer qtimer;
-  // A tick that came after the form was shown but before its first paint,
-  // waiting for that paint.
-  bool tickWaiting = false;
+TimerDriverQt::TimerDriverQt(FormWidget& form, std::function<void()> tick) : form_(form), tick_(std::move(tick)) {
+  QObject::connect(&qtimer, &QTimer::timeout, [this] { Ticked(); });
+}
 
-  void Tick() {
-    if (form.isVisible() && !form.Painted()) {
-      if (tickWaiting) return;
-      tickWaiting = true;
-      form.AfterFirstPaint(&qtimer, [this] {
-        tickWaiting = false;
-        Tick();
-      });
-      return;
-    }
-    Dispatch([this] {
-      if (onTimer) onTimer(&timer);
+void TimerDriverQt::Start(int interval) {
+  qtimer.setInterval(interval);
+  qtimer.start();
+}
+
+void TimerDriverQt::Stop() { qtimer.stop(); }
+
+// Qt paints a newly shown window in an event of its own, which a tick may
+// come before; such a tick waits for that paint.
+void TimerDriverQt::Ticked() {
+  if (form_.isVisible() && !form_.Painted()) {
+    if (tickWaiting_) return;
+    tickWaiting_ = true;
+    form_.AfterFirstPaint(&qtimer, [this] {
+      tickWaiting_ = false;
+      Ticked();
     });
+    return;
   }
-};
-
-TTimer::TTimer(TForm& owner, const TComponentDescription& d)
-    : TComponent(d.Name), impl_(std::make_unique<Impl>(*this, *owner.Native().widget, d.Interval)) {
-  impl_->qtimer.setInterval(d.Interval);
-  QObject::connect(&impl_->qtimer, &QTimer::timeout, [impl = impl_.get()] { impl->Tick(); });
+  tick_();
 }
 
-TTimer::~TTimer() = default;
-
-int TTimer::Interval() const { return impl_->interval; }
-
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-  impl_->onTimer = std::move(handler);
-  if (impl_->onTimer && impl_->interval > 0)
-    impl_->qtimer.start();
-  else
-    impl_->qtimer.stop();
+std::unique_ptr<TTimerDriver> MakeTimerDriver(TForm& owner, std::function<void()> tick) {
+  return std::make_unique<TimerDriverQt>(*owner.Native().widget, std::move(tick));
 }
 
-const TNotifyEvent& TTimer::OnTimer() const { return impl_->onTimer; }
-
-QTimer* NativeTimer(TTimer& timer) { return &timer.Native().qtimer; }
+QTimer* NativeTimer(TTimer& timer) { return &static_cast<TimerDriverQt&>(timer.Driver()).qtimer; }

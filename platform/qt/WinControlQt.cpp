@@ -2,27 +2,28 @@
 
 #include <QWidget>
 
+#include "Backend.h"
 #include "FontQt.h"
 #include "FormQt.h"
 #include "NativeQt.h"
+#include "WinControl.h"
 
-TWinControl::Window::Window(TForm& owner, TWinControl& control, const TComponentDescription& description,
-                            QWidget* widget)
+ControlWindow::ControlWindow(TForm& owner, const TControl& control, const TComponentDescription& description,
+                             QWidget* widget)
     : widget(widget) {
   widget->setGeometry(ToQRect(control.Bounds()));
   widget->setFont(ToQFont(owner.Scaling().FontOf(description)));
   owner.Native().AddFocusable(description.TabOrder, widget);
 }
 
-TWinControl::Window::~Window() { delete widget; }
+ControlWindow::~ControlWindow() { delete widget; }
 
-void TWinControl::WindowDeleter::operator()(Window* window) const { delete window; }
+bool ControlWindow::HasFocus() const { return widget->hasFocus(); }
 
-bool TWinControl::Focused() const { return window_->widget->hasFocus(); }
-
-void TWinControl::SetFocus() { window_->widget->setFocus(Qt::OtherFocusReason); }
+void ControlWindow::TakeFocus() { widget->setFocus(Qt::OtherFocusReason); }
 
 QWidget* NativeWidget(TControl& control) {
   auto* windowed = dynamic_cast<TWinControl*>(&control);
-  return windowed ? windowed->NativeWindow().widget : nullptr;
+  auto* window = windowed ? dynamic_cast<ControlWindow*>(&windowed->Driver()) : nullptr;
+  return window ? window->widget : nullptr;
 }

@@ -4,20 +4,33 @@
 //
 // [x] placed at the control's bounds, in its font
 // [x] takes the focus by Tab and by click, in the form's tab order
-// [x] deleted with the control
-
-#include "WinControl.h"
+// [x] deleted with the control's driver
 
 class QWidget;
+class TControl;
 class TForm;
 struct TComponentDescription;
 
-struct TWinControl::Window {
+// The widget of a windowed control, which each kind's driver holds.
+class ControlWindow {
+ public:
   // Sets up the widget, made by the kind as a child of the form's widget.
-  Window(TForm& owner, TWinControl& control, const TComponentDescription& description, QWidget* widget);
-  virtual ~Window();
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
+  ControlWindow(TForm& owner, const TControl& control, const TComponentDescription& description, QWidget* widget);
+  virtual ~ControlWindow();
+  ControlWindow(const ControlWindow&) = delete;
+  ControlWindow& operator=(const ControlWindow&) = delete;
+
+  bool HasFocus() const;
+  void TakeFocus();
 
   QWidget* const widget;
+};
+
+// A kind's driver on its widget: the focus is the widget's.
+template <class KindDriver>
+class WindowDriver : public KindDriver, public ControlWindow {
+ public:
+  using ControlWindow::ControlWindow;
+  bool Focused() const override { return HasFocus(); }
+  void SetFocus() override { TakeFocus(); }
 };

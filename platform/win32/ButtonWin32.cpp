@@ -1,32 +1,38 @@
 // The button on Win32: a BS_PUSHBUTTON control, neither default nor cancel.
 //
-// [x] a click or Space raises OnClick through BN_CLICKED
+// [x] a click or Space raises the click through BN_CLICKED
 // [x] Enter while focused clicks it, before the dialog keys would take it
 
+#include "Backend.h"
 #include "Button.h"
-
-#include "FormDescription.h"
 #include "WinControlWin32.h"
 
-struct TButton::Impl final : TWinControl::Window {
-  Impl(TButton& button, TForm& owner, const TComponentDescription& d)
-      : Window(owner, button, d, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0), button(button) {}
+namespace {
+
+class ButtonDriverWin32 final : public WindowDriver<TButtonDriver> {
+ public:
+  ButtonDriverWin32(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked)
+      : WindowDriver(owner, button, d, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, button.Caption()),
+        clicked_(std::move(clicked)) {}
 
   void Command(WORD notification) override {
-    if (notification == BN_CLICKED) button.Click();
+    if (notification == BN_CLICKED) clicked_();
   }
 
   bool KeyDown(WPARAM key) override {
     if (key != VK_RETURN) return false;
-    button.Click();
+    clicked_();
     return true;
   }
 
-  TButton& button;
+ private:
+  std::function<void()> clicked_;
 };
 
-TButton::TButton(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d), caption_(d.Text) {
-  SetWindow(std::unique_ptr<Window, WindowDeleter>(new Impl(*this, owner, d)));
-}
+}  // namespace
 
-TButton::Impl& TButton::Native() { return static_cast<Impl&>(NativeWindow()); }
+std::unique_ptr<TButtonDriver> MakeButtonDriver(TForm& owner, const TButton& button,
+                                                const TComponentDescription& description,
+                                                std::function<void()> clicked) {
+  return std::make_unique<ButtonDriverWin32>(owner, button, description, std::move(clicked));
+}

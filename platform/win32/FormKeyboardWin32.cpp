@@ -45,7 +45,7 @@ bool TForm::Impl::HandleFocus(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 bool KeyForControl(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
-  TWinControl::Window* control = TWinControl::Window::Of(message.hwnd);
+  ControlWindow* control = ControlWindow::Of(message.hwnd);
   return control && control->KeyDown(message.wParam);
 }
 

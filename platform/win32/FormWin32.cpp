@@ -131,7 +131,7 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND:
       // A control's notification goes back to the control.
-      if (TWinControl::Window* control = TWinControl::Window::Of(reinterpret_cast<HWND>(lParam)))
+      if (ControlWindow* control = ControlWindow::Of(reinterpret_cast<HWND>(lParam)))
         control->Command(HIWORD(wParam));
       return 0;
     case WM_LBUTTONDOWN: MouseDown(TMouseButton::mbLeft, false, wParam, lParam); return 0;

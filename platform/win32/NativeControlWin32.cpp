@@ -1,7 +1,12 @@
 #include "NativeWin32.h"
+
+#include "Backend.h"
+
+#include "WinControl.h"
 #include "WinControlWin32.h"
 
 HWND NativeWindow(TControl& control) {
   auto* windowed = dynamic_cast<TWinControl*>(&control);
-  return windowed ? windowed->NativeWindow().Handle() : nullptr;
+  auto* window = windowed ? dynamic_cast<ControlWindow*>(&windowed->Driver()) : nullptr;
+  return window ? window->Handle() : nullptr;
 }

@@ -1,77 +1,58 @@
 // The timer on Win32: a thread timer with a callback of its own.
 //
-// [x] armed when its handler is attached, while the form is built
 // [x] ticks in any message loop of the thread, a message box's included
-
-#include "Timer.h"
+// [x] the form's first paint before the next tick: UpdateWindow paints it at
+//     once when shown, and Windows makes WM_TIMER only for an empty queue
 
 #include <map>
 
-#include "ErrorReport.h"
-#include "FormDescription.h"
+#include "Backend.h"
 #include "WindowsWin32.h"
-
-struct TTimer::Impl {
-  Impl(TTimer& timer, int interval) : timer(timer), interval(interval) {}
-  ~Impl() { Disarm(); }
-
-  void Arm();
-  void Disarm();
-  static void CALLBACK Ticked(HWND, UINT, UINT_PTR id, DWORD);
-
-  TTimer& timer;
-  int interval;
-  UINT_PTR id = 0;
-  TNotifyEvent onTimer;
-};
 
 namespace {
 
-// The armed timers by the ids the system gave them. A tick that was already
-// waiting when its timer went finds nothing here.
-std::map<UINT_PTR, TTimer::Impl*>& ArmedTimers() {
-  static std::map<UINT_PTR, TTimer::Impl*> timers;
+class TimerDriverWin32 final : public TTimerDriver {
+ public:
+  explicit TimerDriverWin32(std::function<void()> tick) : tick_(std::move(tick)) {}
+  ~TimerDriverWin32() override { Stop(); }
+
+  void Start(int interval) override;
+  void Stop() override;
+
+ private:
+  static void CALLBACK Ticked(HWND, UINT, UINT_PTR id, DWORD);
+
+  std::function<void()> tick_;
+  UINT_PTR id_ = 0;
+};
+
+// The running timers by the ids the system gave them. A tick that was
+// already waiting when its timer stopped finds nothing here.
+std::map<UINT_PTR, TimerDriverWin32*>& RunningTimers() {
+  static std::map<UINT_PTR, TimerDriverWin32*> timers;
   return timers;
+}
+
+void TimerDriverWin32::Start(int interval) {
+  Stop();
+  id_ = SetTimer(nullptr, 0, UINT(interval), &Ticked);
+  if (id_) RunningTimers()[id_] = this;
+}
+
+void TimerDriverWin32::Stop() {
+  if (!id_) return;
+  KillTimer(nullptr, id_);
+  RunningTimers().erase(id_);
+  id_ = 0;
+}
+
+void CALLBACK TimerDriverWin32::Ticked(HWND, UINT, UINT_PTR id, DWORD) {
+  const auto found = RunningTimers().find(id);
+  if (found != RunningTimers().end()) found->second->tick_();
 }
 
 }  // namespace
 
-void TTimer::Impl::Arm() {
-  Disarm();
-  id = SetTimer(nullptr, 0, UINT(interval), &Ticked);
-  if (id) ArmedTimers()[id] = this;
+std::unique_ptr<TTimerDriver> MakeTimerDriver(TForm&, std::function<void()> tick) {
+  return std::make_unique<TimerDriverWin32>(std::move(tick));
 }
-
-void TTimer::Impl::Disarm() {
-  if (!id) return;
-  KillTimer(nullptr, id);
-  ArmedTimers().erase(id);
-  id = 0;
-}
-
-// Any message loop of the thread dispatches ticks, a start-up error box's
-// too. After the first showing, UpdateWindow has painted the form before the
-// loop can take a WM_TIMER, which Windows only makes for an empty queue.
-void CALLBACK TTimer::Impl::Ticked(HWND, UINT, UINT_PTR id, DWORD) {
-  const auto found = ArmedTimers().find(id);
-  if (found == ArmedTimers().end()) return;
-  TTimer& timer = found->second->timer;
-  if (timer.impl_->onTimer) Dispatch([&timer] { timer.impl_->onTimer(&timer); });
-}
-
-TTimer::TTimer(TForm&, const TComponentDescription& description)
-    : TComponent(description.Name), impl_(std::make_unique<Impl>(*this, description.Interval)) {}
-
-TTimer::~TTimer() = default;
-
-int TTimer::Interval() const { return impl_->interval; }
-
-void TTimer::SetOnTimer(TNotifyEvent handler) {
-  impl_->onTimer = std::move(handler);
-  if (impl_->onTimer && impl_->interval > 0)
-    impl_->Arm();
-  else
-    impl_->Disarm();
-}
-
-const TNotifyEvent& TTimer::OnTimer() const { return impl_->onTimer; }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Control.h"
 #include "Form.h"
 #include "FormWin32.h"
 #include "StringWin32.h"
@@ -11,10 +12,10 @@ namespace {
 // The window property that leads from a control's window back to it.
 constexpr const wchar_t* kControlProperty = L"NahodnaCislaControl";
 
-HWND CreateChild(TForm::Impl& form, const TWinControl& control, const TComponentDescription& d,
-                 const wchar_t* windowClass, DWORD style, DWORD exStyle, HFONT font) {
+HWND CreateChild(TForm::Impl& form, const TControl& control, const TComponentDescription& d,
+                 const wchar_t* windowClass, DWORD style, DWORD exStyle, const String& text, HFONT font) {
   const TRect bounds = control.Bounds();
-  const HWND child = CreateWindowExW(exStyle, windowClass, WideOf(d.Text), WS_CHILD | WS_VISIBLE | style,
+  const HWND child = CreateWindowExW(exStyle, windowClass, WideOf(text), WS_CHILD | WS_VISIBLE | style,
                                      bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), form.hwnd,
                                      reinterpret_cast<HMENU>(INT_PTR(form.nextControlId++)),
                                      GetModuleHandleW(nullptr), nullptr);
@@ -25,26 +26,20 @@ HWND CreateChild(TForm::Impl& form, const TWinControl& control, const TComponent
 
 }  // namespace
 
-TWinControl::Window::Window(TForm& owner, const TWinControl& control, const TComponentDescription& d,
-                            const wchar_t* windowClass, DWORD style, DWORD exStyle)
+ControlWindow::ControlWindow(TForm& owner, const TControl& control, const TComponentDescription& d,
+                             const wchar_t* windowClass, DWORD style, DWORD exStyle, const String& text)
     : font(CreateFontHandle(owner.Scaling().FontOf(d))),
-      hwnd(CreateChild(owner.Native(), control, d, windowClass, style, exStyle, font.get())) {
+      hwnd(CreateChild(owner.Native(), control, d, windowClass, style, exStyle, text, font.get())) {
   SetPropW(hwnd, kControlProperty, this);
   owner.Native().tabOrder.Add(d.TabOrder, hwnd);
 }
 
-TWinControl::Window::~Window() {
+ControlWindow::~ControlWindow() {
   if (!IsWindow(hwnd)) return;
   RemovePropW(hwnd, kControlProperty);
   DestroyWindow(hwnd);
 }
 
-TWinControl::Window* TWinControl::Window::Of(HWND window) {
-  return window ? static_cast<Window*>(GetPropW(window, kControlProperty)) : nullptr;
+ControlWindow* ControlWindow::Of(HWND window) {
+  return window ? static_cast<ControlWindow*>(GetPropW(window, kControlProperty)) : nullptr;
 }
-
-void TWinControl::WindowDeleter::operator()(Window* window) const { delete window; }
-
-bool TWinControl::Focused() const { return GetFocus() == window_->Handle(); }
-
-void TWinControl::SetFocus() { ::SetFocus(window_->Handle()); }

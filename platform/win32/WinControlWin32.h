@@ -5,27 +5,30 @@
 // [x] placed at the control's bounds, in its font, with a control id of its own
 // [x] takes the focus by Tab and by click, in the form's tab order
 // [x] receives its own notifications and the keys it handles before the system
-// [x] destroyed with the control
+// [x] destroyed with the control's driver
 
 #include "WindowsWin32.h"
 
 #include "FontWin32.h"
-#include "WinControl.h"
+#include "String.h"
 
+class TControl;
 class TForm;
 struct TComponentDescription;
 
-struct TWinControl::Window {
-  // Creates the child window of that class and style; throws when the
-  // system refuses it.
-  Window(TForm& owner, const TWinControl& control, const TComponentDescription& description,
-         const wchar_t* windowClass, DWORD style, DWORD exStyle);
-  virtual ~Window();
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
+// The child window of a windowed control, which each kind's driver holds.
+class ControlWindow {
+ public:
+  // Creates the child window of that class, style and text; throws when
+  // the system refuses it.
+  ControlWindow(TForm& owner, const TControl& control, const TComponentDescription& description,
+                const wchar_t* windowClass, DWORD style, DWORD exStyle, const String& text);
+  virtual ~ControlWindow();
+  ControlWindow(const ControlWindow&) = delete;
+  ControlWindow& operator=(const ControlWindow&) = delete;
 
   // The control's window behind a window handle; null for any other window.
-  static Window* Of(HWND window);
+  static ControlWindow* Of(HWND window);
 
   // A notification that the control sent its parent (BN_CLICKED, …).
   virtual void Command(WORD /*notification*/) {}
@@ -34,8 +37,19 @@ struct TWinControl::Window {
   virtual bool KeyDown(WPARAM /*key*/) { return false; }
 
   HWND Handle() const { return hwnd; }
+  bool HasFocus() const { return GetFocus() == hwnd; }
+  void TakeFocus() { ::SetFocus(hwnd); }
 
  private:
   FontHandle font;
   HWND hwnd;
+};
+
+// A kind's driver on its window: the focus is the window's.
+template <class KindDriver>
+class WindowDriver : public KindDriver, public ControlWindow {
+ public:
+  using ControlWindow::ControlWindow;
+  bool Focused() const override { return HasFocus(); }
+  void SetFocus() override { TakeFocus(); }
 };

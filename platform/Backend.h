@@ -1,0 +1,85 @@
+#pragma once
+
+// What a backend of the component layer implements: everything below, and
+// nothing else. The neutral layer keeps every rule (when a timer runs, what
+// a repeated caption does, where a caret may stand, the order of the error
+// box and the window); a backend only makes, moves, paints and measures
+// natively, and reports what the user did through the callbacks it is given.
+//
+// Each kind of component reaches its native part through an abstract driver
+// declared here, made by the backend's Make…Driver function: a driver class
+// that leaves out an operation does not compile.
+
+#include <functional>
+#include <memory>
+
+#include "String.h"
+
+class TButton;
+class TCheckBox;
+class TForm;
+class TMemo;
+struct TComponentDescription;
+
+// ---- Timer -----------------------------------------------------------------
+
+// A native repeating timer of the user-interface thread. Its ticks come
+// through every event loop of the thread, a modal box's included, and never
+// interrupt a handler. Once the form is shown, its first paint comes before
+// the next tick.
+class TTimerDriver {
+ public:
+  virtual ~TTimerDriver() = default;
+  // Ticks every interval milliseconds from now on; a running timer starts over.
+  virtual void Start(int interval) = 0;
+  // No more ticks, not even one already waiting.
+  virtual void Stop() = 0;
+};
+// A stopped timer of the form that calls tick at each of its ticks.
+std::unique_ptr<TTimerDriver> MakeTimerDriver(TForm& owner, std::function<void()> tick);
+
+// ---- Windowed controls -------------------------------------------------------
+
+// A control's native window, a child of the form's: made at the control's
+// bounds, in the font its description gives scaled to the screen, with its
+// place in the form's tab order, and destroyed with the driver.
+class TWinControlDriver {
+ public:
+  virtual ~TWinControlDriver() = default;
+  virtual bool Focused() const = 0;
+  virtual void SetFocus() = 0;
+};
+
+// A multi-line, word-wrapped, editable text control without scroll bars,
+// made empty. Positions count characters of the text with CR LF line breaks.
+class TMemoDriver : public TWinControlDriver {
+ public:
+  // The whole text, lines separated by CR LF.
+  virtual String Text() const = 0;
+  // Replaces the whole text in one step, with one repaint, the caret at the
+  // start and the view at the top. False when the control cannot hold the
+  // text, which then keeps what it had.
+  virtual bool StoreText(const String& text) = 0;
+  virtual int CaretPosition() const = 0;
+  // Puts the caret at a position that is never inside a CR LF, and scrolls
+  // it into view.
+  virtual void PlaceCaret(int position) = 0;
+};
+std::unique_ptr<TMemoDriver> MakeMemoDriver(TForm& owner, const TMemo& memo, const TComponentDescription& description);
+
+// A push button showing the button's caption, neither default nor cancel:
+// a click, or Space or Enter while it has the focus, calls clicked.
+class TButtonDriver : public TWinControlDriver {};
+std::unique_ptr<TButtonDriver> MakeButtonDriver(TForm& owner, const TButton& button,
+                                                const TComponentDescription& description,
+                                                std::function<void()> clicked);
+
+// A two-state check box showing the check box's caption, box on the left,
+// made unchecked; a click or Space toggles it.
+class TCheckBoxDriver : public TWinControlDriver {
+ public:
+  virtual bool Checked() const = 0;
+  virtual void SetChecked(bool checked) = 0;
+};
+std::unique_ptr<TCheckBoxDriver> MakeCheckBoxDriver(TForm& owner, const TCheckBox& checkBox,
+                                                    const TComponentDescription& description);

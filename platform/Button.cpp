@@ -1,0 +1,9 @@
+#include "Button.h"
+
+#include "Backend.h"
+#include "FormDescription.h"
+
+TButton::TButton(TForm& owner, const TComponentDescription& description)
+    : TWinControl(owner, description), caption_(description.Text) {
+  SetDriver(MakeButtonDriver(owner, *this, description, [this] { Click(); }));
+}
