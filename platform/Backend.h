@@ -83,3 +83,28 @@ class TCheckBoxDriver : public TWinControlDriver {
 };
 std::unique_ptr<TCheckBoxDriver> MakeCheckBoxDriver(TForm& owner, const TCheckBox& checkBox,
                                                     const TComponentDescription& description);
+
+// ---- Application -----------------------------------------------------------
+
+// The platform's side of the application object, made once, before any form.
+class TApplicationDriver {
+ public:
+  virtual ~TApplicationDriver() = default;
+  // The path of the running program, from which its title is made.
+  virtual String ExecutablePath() const = 0;
+  // Delivers events. A platform whose main thread can wait returns once
+  // QuitEventLoop has been called and the event being handled is done. One
+  // whose main thread must go back to the platform for any event (a
+  // browser) leaves the loop to it and never returns to its caller, whose
+  // objects then live on.
+  virtual void RunEventLoop() = 0;
+  virtual void QuitEventLoop() = 0;
+};
+std::unique_ptr<TApplicationDriver> MakeApplicationDriver(int& argc, char** argv);
+
+// A modal error box: the text, the caption, the stop icon and one OK button,
+// owned by the active window, or by none before any form is shown. Timer
+// ticks keep arriving while it is open. Calls confirmed once the user has
+// confirmed it (OK, Enter or Esc). A platform whose main thread can wait
+// returns only after that; one that cannot returns at once.
+void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed);

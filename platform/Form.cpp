@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Accessible.h"
+#include "Application.h"
 #include "ErrorReport.h"
 
 namespace {
@@ -33,4 +34,8 @@ void TForm::BindEvents(const std::map<String, TEventHandler>& handlers) {
 
 void TForm::DoCreate() {
   if (onCreate_) Dispatch([this] { onCreate_(this); });
+}
+
+void TForm::Closed() {
+  if (Application && Application->MainForm() == this) Application->Terminate();
 }

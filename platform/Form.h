@@ -44,6 +44,9 @@ class TForm : public TComponent {
   void Show();
   void Close();
   bool Visible() const;
+  // The backend calls it once the form's window has closed, by the user or
+  // by Close(). Closing the main form ends the event loop.
+  void Closed();
 
   // The component of that name and class; throws if the description has none.
   template <class T>

@@ -1,55 +1,54 @@
-// The application object on Qt.
+// The application on Qt.
 //
 // [x] QApplication with the bundled fonts registered
-// [x] the title from the executable's name
-// [x] the main form, a plain top-level widget, owns the taskbar entry
-// [x] the event loop runs until the main form closes
-// [x] the default error report as one modal box
+// [x] the path of the executable, for the title
+// [x] the event loop runs until it is asked to quit
 
 #include <QApplication>
 #include <QFile>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
-#include "Application.h"
-#include "ErrorReport.h"
-#include "Exception.h"
+#include "Backend.h"
 #include "FontQt.h"
 #include "FormQt.h"
-#include "MessageBox.h"
 #include "NativeQt.h"
+#include "StringQt.h"
 
-struct TApplication::Impl {
-  Impl(int& argc, char** argv) : qapp(argc, argv) { fontconfigLoading.join(); }
+namespace {
+
+class ApplicationDriverQt final : public TApplicationDriver {
+ public:
+  ApplicationDriverQt(int& argc, char** argv)
+      : qapp_(argc, argv), path_(argc > 0 ? FromQString(QFile::decodeName(argv[0])) : String()) {
+    fontconfigLoading_.join();
+    RegisterBundledFonts();
+    // Every window of the program, message boxes included, starts from the
+    // form's default face; a text control laid out before its own font is set
+    // then needs no engine for the desktop's face.
+    QApplication::setFont(ToQFont(DefaultFont()));
+    // The loop ends when it is asked to, not when some last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
+  String ExecutablePath() const override { return path_; }
+  void RunEventLoop() override { QApplication::exec(); }
+  void QuitEventLoop() override { QCoreApplication::quit(); }
+
+ private:
   // Reading fontconfig's configuration and font lists is the longest step of
   // the start that has to come before any text is measured; it runs while the
   // application connects to the display, and is done before the first font
   // is asked for.
-  std::thread fontconfigLoading{[] { FcInit(); }};
-  QApplication qapp;
+  std::thread fontconfigLoading_{[] { FcInit(); }};
+  QApplication qapp_;
+  String path_;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : impl_(new Impl(argc, argv)),
-      title_(ApplicationTitleFrom(argc > 0 ? FromQString(QFile::decodeName(argv[0])) : String())) {
-  RegisterBundledFonts();
-  // Every window of the program, message boxes included, starts from the
-  // form's default face; a text control laid out before its own font is set
-  // then needs no engine for the desktop's face.
-  QApplication::setFont(ToQFont(DefaultFont()));
-  // The loop ends when the main form closes, not when some last window does.
-  QApplication::setQuitOnLastWindowClosed(false);
-  Application = this;
-}
+}  // namespace
 
-void TApplication::Run() {
-  TForm* main = MainForm();
-  if (!main) return;
-  main->Native().widget->OnClosed = [] { QCoreApplication::quit(); };
-  main->Show();
-  QApplication::exec();
+std::unique_ptr<TApplicationDriver> MakeApplicationDriver(int& argc, char** argv) {
+  return std::make_unique<ApplicationDriverQt>(argc, argv);
 }
 
 QWidget* NativeWidget(TForm& form) { return form.Native().widget.get(); }
-
-void TApplication::ImplDeleter::operator()(Impl* impl) const { delete impl; }

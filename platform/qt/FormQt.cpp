@@ -44,6 +44,7 @@ std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
   std::unique_ptr<Impl, ImplDeleter> impl(new Impl(description));
   impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay, impl->tabOrder);
   FormWidget& widget = *impl->widget;
+  widget.OnClosed = [&form] { form.Closed(); };
   const TScaling& scaling = form.Scaling();
   widget.setWindowTitle(ToQString(impl->caption));
   if (!description.Icon.empty()) widget.setWindowIcon(WindowIcon(description.Icon));

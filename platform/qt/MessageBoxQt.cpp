@@ -1,15 +1,20 @@
+// The error box on Qt: a QMessageBox in a modal loop of its own, which goes
+// on delivering timer events and repaints; being application-modal, it holds
+// off input to the program's other windows meanwhile.
+
 #include <QApplication>
 #include <QMessageBox>
 
+#include "Backend.h"
 #include "FontQt.h"
-#include "MessageBox.h"
 
-// Qt's modal loop goes on delivering timer events and repaints, and the
-// application-modal box disables the program's other windows meanwhile.
-void ShowErrorBox(const String& text, const String& caption) {
-  QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed) {
+  {
+    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+  }
+  confirmed();
 }

@@ -1,29 +1,19 @@
-// The application object on Win32.
+// The application on Win32.
 //
-// [x] the title from the executable's module file name
+// [x] the executable's module file name, for the title
 // [x] a hidden application window, owner of error boxes at start-up
-// [x] the message loop runs until the main form is destroyed (PostQuitMessage)
+// [x] the message loop runs until it is asked to quit (PostQuitMessage)
 // [x] the dialog keys by IsDialogMessageW; Tab without selecting, keys for the focused control first
 // [x] Esc does nothing in a form's controls
-// [x] the default error report as one modal box
 
 #include "ApplicationWin32.h"
 
 #include <string>
 
 #include "Application.h"
-#include "ErrorReport.h"
-#include "Exception.h"
+#include "Backend.h"
 #include "FormWin32.h"
-#include "MessageBox.h"
 #include "StringWin32.h"
-
-struct TApplication::Impl {
-  ~Impl() {
-    if (window) DestroyWindow(window);
-  }
-  HWND window = nullptr;
-};
 
 namespace {
 
@@ -48,19 +38,28 @@ bool DropEscape(const MSG& message) {
   return FormOf(GetAncestor(message.hwnd, GA_ROOT)) != nullptr;
 }
 
+class ApplicationDriverWin32 final : public TApplicationDriver {
+ public:
+  ~ApplicationDriverWin32() override {
+    if (window) DestroyWindow(window);
+  }
+
+  String ExecutablePath() const override { return ModuleFileName(); }
+
+  void RunEventLoop() override {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DeliverMessage(message);
+  }
+
+  void QuitEventLoop() override { PostQuitMessage(0); }
+
+  HWND window = nullptr;
+};
+
 }  // namespace
 
-TApplication::TApplication(int&, char**)
-    : impl_(new Impl()), title_(ApplicationTitleFrom(ModuleFileName())) {
-  Application = this;
-}
-
-void TApplication::Run() {
-  TForm* main = MainForm();
-  if (!main || !main->Native().hwnd) return;
-  main->Show();
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DeliverMessage(message);
+std::unique_ptr<TApplicationDriver> MakeApplicationDriver(int&, char**) {
+  return std::make_unique<ApplicationDriverWin32>();
 }
 
 void DeliverMessage(MSG& message) {
@@ -73,11 +72,10 @@ void DeliverMessage(MSG& message) {
 
 HWND ApplicationWindow() {
   if (!Application) return nullptr;
-  HWND& window = Application->Native().window;
+  HWND& window = static_cast<ApplicationDriverWin32&>(Application->Driver()).window;
   if (!window)
     window = CreateWindowExW(0, L"STATIC", WideOf(Application->Title()), WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   return window;
 }
 
-void TApplication::ImplDeleter::operator()(Impl* impl) const { delete impl; }

@@ -141,7 +141,7 @@ LRESULT TForm::Impl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDOWN: MouseDown(TMouseButton::mbMiddle, false, wParam, lParam); return 0;
     case WM_MBUTTONDBLCLK: MouseDown(TMouseButton::mbMiddle, true, wParam, lParam); return 0;
     case WM_DESTROY:
-      if (Application && Application->MainForm() == &form) PostQuitMessage(0);
+      form.Closed();
       return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);

@@ -6,11 +6,12 @@
 #include "WindowsWin32.h"
 
 #include "ApplicationWin32.h"
-#include "MessageBox.h"
+#include "Backend.h"
 #include "StringWin32.h"
 
-void ShowErrorBox(const String& text, const String& caption) {
+void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed) {
   HWND owner = GetActiveWindow();
   if (!owner) owner = ApplicationWindow();
   MessageBoxW(owner, WideOf(text), WideOf(caption), MB_OK | MB_ICONSTOP);
+  confirmed();
 }

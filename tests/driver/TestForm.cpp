@@ -37,6 +37,9 @@ const TFormDescription& TestFormDescription() {
 
 TTestForm::TTestForm(const TFormDescription& description) : TForm(description) {
   BindEvents({
+      {u"FormCreate", TNotifyEvent([this](TObject*) {
+         if (OnFormCreate) OnFormCreate();
+       })},
       {u"ButtonClick", TNotifyEvent([this](TObject*) {
          if (OnButtonClick) OnButtonClick();
          ++Clicks;

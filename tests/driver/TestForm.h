@@ -41,4 +41,6 @@ class TTestForm : public TForm {
   std::vector<MouseDown> MouseDowns;
   // Run by the handlers before they count, so that a test can make them fail.
   std::function<void()> OnButtonClick, OnTimerTick;
+  // Run by the creation handler, for a description that names one.
+  std::function<void()> OnFormCreate;
 };

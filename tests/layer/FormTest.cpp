@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Application.h"
+#include "ErrorBoxWatcher.h"
 #include "TestDriver.h"
 #include "TestForm.h"
 
@@ -146,4 +149,48 @@ TEST(Application, RunShowsTheMainFormAndEndsWhenItCloses) {
   form->OnTimerTick = nullptr;
   EXPECT_TRUE(shownWhileRunning);
   EXPECT_FALSE(form->Visible());
+}
+
+namespace {
+
+// The test window with a creation handler that fails, as the program's does
+// when its introduction cannot be read.
+const TFormDescription& FailingCreationDescription() {
+  static const TFormDescription description = [] {
+    TFormDescription d = TestFormDescription();
+    d.OnCreate = u"FormCreate";
+    return d;
+  }();
+  return description;
+}
+
+class TFailingCreationForm : public TTestForm {
+ public:
+  TFailingCreationForm() : TTestForm(FailingCreationDescription()) {
+    OnFormCreate = [] { throw std::runtime_error("Chyba při vytváření"); };
+  }
+};
+
+}  // namespace
+
+// The box of an error at start-up comes before the main form, which the loop
+// shows only once the box is confirmed; the form then works as ever.
+TEST(Application, RunShowsTheMainFormOnlyOnceAStartUpErrorBoxIsConfirmed) {
+  ErrorBoxWatcher boxes;
+  TFailingCreationForm* form = nullptr;
+  bool visibleUnderTheBox = true;
+  boxes.WhileOpen = [&] { visibleUnderTheBox = form && form->Visible(); };
+  Application->CreateForm(form);
+  bool shownWhileRunning = false;
+  form->OnTimerTick = [&] {
+    shownWhileRunning = form->Visible();
+    form->Close();
+  };
+  Application->Run();
+  form->OnTimerTick = nullptr;
+  ASSERT_EQ(boxes.Seen().size(), 1u);
+  EXPECT_EQ(boxes.Seen()[0].Text, u"Chyba při vytváření.");
+  EXPECT_EQ(boxes.Seen()[0].Owner, u"") << "no window is shown under the box";
+  EXPECT_FALSE(visibleUnderTheBox);
+  EXPECT_TRUE(shownWhileRunning);
 }
