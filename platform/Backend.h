@@ -12,7 +12,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "Color.h"
 #include "String.h"
 
 class TButton;
@@ -108,3 +110,10 @@ std::unique_ptr<TApplicationDriver> MakeApplicationDriver(int& argc, char** argv
 // confirmed it (OK, Enter or Esc). A platform whose main thread can wait
 // returns only after that; one that cannot returns at once.
 void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed);
+
+// ---- Colours -----------------------------------------------------------------
+
+// The running desktop's colour of a system colour index, now; none where the
+// desktop has no palette at hand or no colour of that index, which the layer
+// then gives its classic Windows value or black.
+std::optional<TColor> DesktopColor(int index);

@@ -6,9 +6,9 @@
 #include "Font.h"
 #include "String.h"
 
+// The pen draws lines and outlines one pixel wide, solid, in its colour.
 struct TPen {
   TColor Color = clBlack;
-  int Width = 1;
 };
 
 struct TBrush {

@@ -19,6 +19,8 @@ TForm::TForm(const TFormDescription& description)
       description_(description),
       scaling_(TScaling::ForScreen(description)),
       impl_(MakeImpl(*this, description)) {
+  Canvas().Font = scaling_.FormFont();
+  Canvas().Brush.Color = description.Color;
   for (const auto& component : description.Components)
     components_.push_back(component.Class(*this, component));
   FinishBuilding();

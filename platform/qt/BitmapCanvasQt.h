@@ -17,7 +17,7 @@
 // until the first drawing call (line, rectangle or text, even one that paints
 // no pixel, such as an empty rectangle); that call creates it white at the
 // size set last. After every drawing call OnChanged runs, so that the owner
-// can schedule a repaint. Pen widths other than 1 are drawn 1 pixel wide.
+// can schedule a repaint.
 class TBitmapCanvasDriver final : public TCanvasDriver {
  public:
   TBitmapCanvasDriver(int width, int height, std::function<void()> onChanged = {});

@@ -4,12 +4,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "FontFacesQt.h"
-#include "Scaling.h"
 #include "freetype/FontFace.h"
 
 namespace {
@@ -25,16 +23,18 @@ QFont BaseFont(const TFont& font, int pixelSize) {
   return qfont;
 }
 
-// A negative height is the em size; a positive one the whole cell, which the
-// classic raster APIs turn into an em size by the font's Windows metrics.
+TFaceDesign DesignOf(const TFontFace& face) {
+  const TFaceMetrics& metrics = face.Metrics();
+  return {metrics.UnitsPerEm, metrics.WinAscent, metrics.WinDescent};
+}
+
+// Only a positive height, a whole cell, needs the face's design values.
 int PixelSizeOf(const TFont& font) {
-  if (font.Height < 0) return -font.Height;
-  if (font.Height == 0) return -DefaultFont().Height;
+  if (font.Height <= 0) return EmPixelsOf(font.Height, nullptr);
   const std::shared_ptr<const TFontFace> face = FaceOf(BaseFont(font, font.Height));
-  if (!face) return font.Height;
-  const TFaceMetrics& metrics = face->Metrics();
-  if (metrics.WinAscent + metrics.WinDescent == 0) return font.Height;
-  return std::max(1, MulDivRounded(font.Height, metrics.UnitsPerEm, metrics.WinAscent + metrics.WinDescent));
+  if (!face) return EmPixelsOf(font.Height, nullptr);
+  const TFaceDesign design = DesignOf(*face);
+  return EmPixelsOf(font.Height, &design);
 }
 
 }  // namespace
@@ -49,14 +49,9 @@ QFont ToQFont(const TFont& font) {
   return qfont;
 }
 
-TextCellMetrics MeasureTextCell(const TFont& font) {
+TTextCell MeasureTextCell(const TFont& font) {
   const QFont qfont = ToQFont(font);
-  if (const std::shared_ptr<const TFontFace> face = FaceOf(qfont)) {
-    const TFaceMetrics& metrics = face->Metrics();
-    const int pixelSize = qfont.pixelSize();
-    return {MulDivRounded(metrics.WinAscent, pixelSize, metrics.UnitsPerEm),
-            MulDivRounded(metrics.WinDescent, pixelSize, metrics.UnitsPerEm)};
-  }
+  if (const std::shared_ptr<const TFontFace> face = FaceOf(qfont)) return TextCellOf(qfont.pixelSize(), DesignOf(*face));
   const QFontMetrics fallback(qfont);
   return {fallback.ascent(), fallback.descent()};
 }

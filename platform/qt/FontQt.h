@@ -13,16 +13,11 @@
 #include "Font.h"
 #include "FontFacesQt.h"
 #include "StringQt.h"
-
-struct TextCellMetrics {
-  int Ascent = 0;   // cell top to baseline
-  int Descent = 0;  // baseline to cell bottom
-  int Height() const { return Ascent + Descent; }
-};
+#include "TextCell.h"
 
 // The Qt font for a TFont: pixel size -Height, bold when asked.
 QFont ToQFont(const TFont& font);
 
 // The cell of one line of text in that font, as the classic raster APIs
 // measure it.
-TextCellMetrics MeasureTextCell(const TFont& font);
+TTextCell MeasureTextCell(const TFont& font);

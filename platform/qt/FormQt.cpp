@@ -51,8 +51,6 @@ std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
   widget.setFont(ToQFont(scaling.FormFont()));
   widget.resize(scaling.Length(description.ClientWidth), scaling.Length(description.ClientHeight));
   impl->canvas = std::make_unique<TCanvas>(std::make_unique<TFormCanvasDriver>(widget, impl->overlay));
-  impl->canvas->Font = scaling.FormFont();
-  impl->canvas->Brush.Color = impl->color;
   return impl;
 }
 

@@ -10,7 +10,7 @@ void PaintTextCell(QPainter& painter, int x, int y, const String& text, const TF
                    TColor brush) {
   const QFont qfont = ToQFont(font);
   const QString qtext = ToQString(text);
-  const TextCellMetrics cell = MeasureTextCell(font);
+  const TTextCell cell = MeasureTextCell(font);
   const int width = QFontMetrics(qfont).horizontalAdvance(qtext);
   painter.fillRect(QRect(x, y, width, cell.Height()), ToQColor(brush));
   painter.setFont(qfont);

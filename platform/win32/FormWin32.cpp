@@ -88,8 +88,6 @@ TForm::Impl::Impl(TForm& owner, const TFormDescription& description)
   SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(WindowIcon(description.Icon, 16)));
 
   canvas = std::make_unique<TCanvas>(MakeFormCanvasDriver(*this));
-  canvas->Font = scaling.FormFont();
-  canvas->Brush.Color = color;
 }
 
 TForm::Impl::~Impl() {

@@ -24,7 +24,7 @@ class Selected {
   HGDIOBJ previous_;
 };
 
-HPEN MakePen(const TPen& pen) { return CreatePen(PS_SOLID, pen.Width, ToColorRef(pen.Color)); }
+HPEN MakePen(const TPen& pen) { return CreatePen(PS_SOLID, 1, ToColorRef(pen.Color)); }
 
 }  // namespace
 

@@ -53,7 +53,7 @@ class TahomaCells : public TahomaMetrics, public testing::WithParamInterface<Cel
 TEST_P(TahomaCells, MeasureByTheWindowsAscentAndDescent) {
   const CellCase& c = GetParam();
   const TFont font = Tahoma(c.height, c.bold);
-  const TextCellMetrics cell = MeasureTextCell(font);
+  const TTextCell cell = MeasureTextCell(font);
   EXPECT_EQ(cell.Ascent, c.ascent);
   EXPECT_EQ(cell.Descent, c.descent);
   EXPECT_EQ(TextCellHeight(font), c.ascent + c.descent);
