@@ -3,8 +3,10 @@
 # of that name in each place that adds the chosen backend's folder:
 #
 #   platform/<name>/      its part of the layer: adds its sources to the target
-#                         platform, and defines the target platform_native
-#                         (its own headers, for tests and tools)
+#                         platform, takes the shared parts it is built on
+#                         (nahodna_backend_uses), and defines the target
+#                         platform_native (its own headers, for tests and
+#                         tools)
 #   tests/<name>/         Testing.cmake, included before any test: provides
 #                         GTest::gtest, GTest::gtest_main and GTest::gmock and
 #                         whatever runs a test; CMakeLists.txt: the suites of
