@@ -6,7 +6,7 @@
 #                         platform, takes the shared parts it is built on
 #                         (nahodna_backend_uses), and defines the target
 #                         platform_native (its own headers, for tests and
-#                         tools)
+#                         tools) and the function nahodna_add_window_icon
 #   tests/<name>/         Testing.cmake, included before any test: provides
 #                         GTest::gtest, GTest::gtest_main and GTest::gmock and
 #                         whatever runs a test; CMakeLists.txt: the suites of
