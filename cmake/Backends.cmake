@@ -18,6 +18,7 @@ set(NAHODNA_BACKENDS qt win32)
 
 set(NAHODNA_BACKEND "" CACHE STRING "Component layer backend: one of ${NAHODNA_BACKENDS}")
 set_property(CACHE NAHODNA_BACKEND PROPERTY STRINGS ${NAHODNA_BACKENDS})
+# Left empty, the backend follows the system the build is for.
 if(NOT NAHODNA_BACKEND)
   if(WIN32)
     set(NAHODNA_BACKEND win32)
