@@ -4,7 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_GASP_H
 #include FT_TRUETYPE_TABLES_H
-#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -16,28 +15,6 @@ FT_Library Library() {
     return FT_Init_FreeType(&made) == 0 ? made : nullptr;
   }();
   return library;
-}
-
-// The file and face index that fontconfig matches a family with.
-std::optional<std::pair<std::string, int>> MatchedFile(const std::string& family, bool bold) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-  std::optional<std::pair<std::string, int>> found;
-  FcChar8* file = nullptr;
-  int index = 0;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    found.emplace(reinterpret_cast<const char*>(file), index);
-  }
-  FcPatternDestroy(match);
-  return found;
 }
 
 }  // namespace
@@ -76,11 +53,10 @@ std::shared_ptr<const TFontFace> TFontFace::FromData(std::string data) {
   return Opened(std::move(face));
 }
 
-std::shared_ptr<const TFontFace> TFontFace::Matching(const std::string& family, bool bold) {
-  const auto file = MatchedFile(family, bold);
-  if (!file || !Library()) return nullptr;
+std::shared_ptr<const TFontFace> TFontFace::FromFile(const std::string& path, int index) {
+  if (!Library()) return nullptr;
   auto face = std::make_unique<Face>();
-  if (FT_New_Face(Library(), file->first.c_str(), file->second, &face->face) != 0) {
+  if (FT_New_Face(Library(), path.c_str(), index, &face->face) != 0) {
     face->face = nullptr;
     return nullptr;
   }

@@ -1,11 +1,11 @@
 #pragma once
 
 // A TrueType or OpenType face as FreeType reads it: the design values that
-// the classic raster APIs measure and draw text by. Linux only; the Qt
-// backend draws with Qt and measures with these.
+// the classic raster APIs measure and draw text by. The Qt backend draws
+// with Qt and measures with these; which file holds a face is found
+// elsewhere (fontconfig/FaceFile.h).
 
 #include <memory>
-#include <optional>
 #include <string>
 
 struct TFaceMetrics {
@@ -22,9 +22,9 @@ class TFontFace {
   // A face from font file data, kept for the face's life; nothing when the
   // data is no face FreeType reads or lacks the OS/2 or head table.
   static std::shared_ptr<const TFontFace> FromData(std::string data);
-  // The face that fontconfig chooses for a family at a weight, as it does
-  // for Qt; nothing when it finds no file or the file has no such tables.
-  static std::shared_ptr<const TFontFace> Matching(const std::string& family, bool bold);
+  // The face at that index of a font file; nothing when the file cannot be
+  // read as such a face or lacks the OS/2 or head table.
+  static std::shared_ptr<const TFontFace> FromFile(const std::string& path, int index);
 
   ~TFontFace();
   TFontFace(const TFontFace&) = delete;

@@ -5,8 +5,10 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "fontconfig/FaceFile.h"
 #include "freetype/FontFace.h"
 
 namespace {
@@ -63,7 +65,8 @@ std::shared_ptr<const TFontFace> FaceOf(const QFont& font) {
   RegisterBundledFonts();
   const TFaceKey key{font.family(), font.weight() >= QFont::Bold};
   if (const auto found = KnownFaces().find(key); found != KnownFaces().end()) return found->second;
-  std::shared_ptr<const TFontFace> face = TFontFace::Matching(key.first.toStdString(), key.second);
+  const std::optional<TFaceFile> file = MatchedFaceFile(key.first.toStdString(), key.second);
+  std::shared_ptr<const TFontFace> face = file ? TFontFace::FromFile(file->Path, file->Index) : nullptr;
   KnownFaces().emplace(key, face);
   return face;
 }

@@ -2,23 +2,49 @@
 
 #include <gtest/gtest.h>
 
-#include "BitmapCanvasQt.h"
 #include "DigitChart.h"
+#include "Form.h"
+#include "Image.h"
 
 namespace {
 
 constexpr int kWidth = 554, kHeight = 193;
 
+// A window holding only an image of the chart's size.
+const TFormDescription& ChartFormDescription() {
+  static const TFormDescription description = [] {
+    TFormDescription d;
+    d.Name = u"ChartForm";
+    d.ClientWidth = kWidth;
+    d.ClientHeight = kHeight;
+    TComponentDescription& image = d.Components.emplace_back();
+    image.Class = TComponentClass::Image;
+    image.Name = u"Image1";
+    image.Width = kWidth, image.Height = kHeight;
+    return d;
+  }();
+  return description;
+}
+
+// The chart is drawn into the image's raster and read back from it, as the
+// program draws it, on whichever backend is built.
+class ChartImageTest : public testing::Test {
+ protected:
+  TCanvas& canvas() { return image_.Canvas(); }
+  TColor At(int x, int y) { return canvas().Pixel(x, y); }
+
+  TForm form_{ChartFormDescription()};
+  TImage& image_ = form_.Find<TImage>(u"Image1");
+};
+
 // A chart raster of the image's size with the start-up geometry and frame.
-class ChartDrawingTest : public testing::Test {
+class ChartDrawingTest : public ChartImageTest {
  protected:
   void SetUp() override {
     DigitChart = TDigitChart{};
     AssignChartGeometry();
     DrawChartFrame(canvas());
   }
-  TCanvas& canvas() { return *bitmap_.Canvas; }
-  TColor At(int x, int y) { return canvas().Pixel(x, y); }
   void DrawDigitWithCount(int digit, int count) {
     DigitChart.LastDigit = digit;
     DigitChart.Counts[digit] = count;
@@ -30,8 +56,6 @@ class ChartDrawingTest : public testing::Test {
       if (At(x, y) != clBlack) return false;
     return true;
   }
-
-  BitmapCanvasQt bitmap_ = MakeBitmapCanvas(kWidth, kHeight);
 };
 
 TEST_F(ChartDrawingTest, FrameDrawsBothAxesWithoutTheirEndPoints) {
@@ -105,15 +129,15 @@ TEST_F(ChartDrawingTest, TallerBarCoversTheShorterOneAndLeavesOthersAlone) {
   EXPECT_EQ(At(310, 143), clWhite);
 }
 
-TEST(ChartWithoutGeometry, FirstBarCreatesAWhiteRasterAndShowsNothing) {
+using ChartWithoutGeometry = ChartImageTest;
+
+TEST_F(ChartWithoutGeometry, FirstBarCreatesAWhiteRasterAndShowsNothing) {
   DigitChart = TDigitChart{};
-  BitmapCanvasQt bitmap = MakeBitmapCanvas(kWidth, kHeight);
   DigitChart.Counts[0] = 3;
-  DrawBar(*bitmap.Canvas);
-  ASSERT_TRUE(bitmap.Driver->Created());
-  const QImage& image = bitmap.Driver->Image();
+  DrawBar(canvas());
+  ASSERT_TRUE(image_.HasPicture());
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(At(x, y), clWhite) << x << "," << y;
 }
 
 }  // namespace

@@ -59,18 +59,27 @@ TEST_F(TahomaFace, TruncatedDataGivesNoFaceOrTheTrueFigures) {
   EXPECT_FALSE(TFontFace::FromData(data.substr(0, 100)));
 }
 
+// Read from its file, the face gives the figures it gives from its data.
+TEST_F(TahomaFace, FromItsFileGivesTheSameFigures) {
+  const auto face = TFontFace::FromFile(TahomaFile, 0);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->Metrics().UnitsPerEm, 2048);
+  EXPECT_EQ(face->Metrics().WinAscent, 2049);
+  EXPECT_EQ(face->Metrics().WinDescent, 423);
+  EXPECT_FALSE(face->SmoothAt(11));
+}
+
+// A missing file, a file that is no font, and an index past the file's one
+// face give no face.
+TEST_F(TahomaFace, FileOrIndexWithoutAFaceGivesNoFace) {
+  EXPECT_FALSE(TFontFace::FromFile("no-such-face.ttf", 0));
+  EXPECT_FALSE(TFontFace::FromFile("FontFaceTest.cpp", 0));
+  EXPECT_FALSE(TFontFace::FromFile(TahomaFile, 1));
+}
+
 TEST(FontFace, DataThatIsNoFontGivesNoFace) {
   EXPECT_FALSE(TFontFace::FromData(""));
   EXPECT_FALSE(TFontFace::FromData(std::string(5000, '\x7f')));
-}
-
-// Fontconfig gives Liberation Mono for Courier New, the credit line's face.
-TEST(FontFace, MatchesASystemFaceAsFontconfigChoosesIt) {
-  const auto face = TFontFace::Matching("Courier New", false);
-  ASSERT_TRUE(face);
-  EXPECT_EQ(face->Metrics().UnitsPerEm, 2048);
-  EXPECT_EQ(face->Metrics().WinAscent, 1705);
-  EXPECT_EQ(face->Metrics().WinDescent, 615);
 }
 
 }  // namespace
