@@ -1,5 +1,8 @@
 #include "WinControl.h"
 
-TWinControl::TWinControl(TForm& owner, const TComponentDescription& description) : TControl(owner, description) {}
+#include "FormDescription.h"
+
+TWinControl::TWinControl(TForm& owner, const TComponentDescription& description)
+    : TControl(owner, description), tabOrder_(description.TabOrder) {}
 
 TWinControl::~TWinControl() = default;

@@ -12,6 +12,10 @@ class TWinControl : public TControl {
   TWinControl(TForm& owner, const TComponentDescription& description);
   ~TWinControl() override;
 
+  // Its place in the form's tab order, as the description gives it;
+  // negative for a control that Tab skips.
+  int TabOrder() const { return tabOrder_; }
+
   bool Focused() const;
   void SetFocus();
 
@@ -30,5 +34,6 @@ class TWinControl : public TControl {
   void SetWindow(std::unique_ptr<Window, WindowDeleter> window) { window_ = std::move(window); }
 
  private:
+  int tabOrder_;
   std::unique_ptr<Window, WindowDeleter> window_;
 };
