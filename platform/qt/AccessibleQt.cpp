@@ -108,6 +108,8 @@ QAccessibleInterface* InterfaceOf(const NativeChild& child) {
 }
 
 // The form widget: a window whose children are the form's, in their order.
+// Until the form has all its components and is exposed, Qt's own view of
+// the widget answers.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
