@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "String.h"
 
+class TAccessibleChildren;
 class TComponent;
 class TControl;
 class TForm;
@@ -10,7 +14,9 @@ class TForm;
 // the program's; a backend hands them to the system's accessibility
 // interfaces, where the form is a window named by its caption, windowed
 // controls are the system's own controls, and the labels and images the
-// form paints are objects of the form that never take the focus.
+// form paints are objects of the form that never take the focus. Which
+// children the window has, in which order, what each was last told and
+// which child a point falls on is decided once, in AccessibleChildren.h.
 
 // The name screen readers read for a control: the one the program gave it,
 // else for a label the caption it shows; else empty, which leaves a button
@@ -23,12 +29,34 @@ String AccessibleNameOf(const TControl& control);
 enum class TPaintedRole { None, Text, Graphic };
 TPaintedRole PaintedRoleOf(const TComponent& component);
 
-// Backend: makes the form's labels and images known to screen readers, in
-// the order of its description. The form calls it once, when all its
-// components exist.
+// Which of a control's texts differ from what screen readers were told.
+struct TAccessibleChanges {
+  bool Name = false, Description = false;
+  bool Any() const { return Name || Description; }
+};
+
+// Makes the form's controls known to screen readers as the children of its
+// window. The form calls it once, when all its components exist.
 void ExposeToScreenReaders(TForm& form);
 
-// Backend: hands screen readers a control's present name, description and
-// place, and announces the name or the description where it differs from
-// what they were told before.
+// Takes a control's present name, description and place for screen
+// readers, and announces the name or the description where it differs
+// from what they were told before. Nothing for a control of a form that is
+// not exposed yet.
 void AnnounceAccessibleChange(TControl& control);
+
+// Lets go of a control that is going: screen readers still asking about it
+// get what they were told last, and nothing reaches the control any more.
+void ForgetAccessible(const TControl& control);
+
+// Backend: makes the children known to the system's accessibility
+// interfaces as the children of the form's window, in their order, each
+// answering with what it was told last. The backend keeps the children for
+// as long as any of its objects may still be asked about them.
+void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> children);
+
+// Backend: tells screen readers that the child at that index has new texts,
+// which it holds already: a change event for each text that changed, and
+// for a windowed control its new texts handed to the system's control.
+void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
+                      TAccessibleChanges changes);

@@ -12,6 +12,8 @@ class TControl : public TComponent {
  public:
   // Stands where the description puts it, scaled to the owner's screen.
   TControl(TForm& owner, const TComponentDescription& description);
+  // Lets screen readers go of it (ForgetAccessible in Accessible.h).
+  ~TControl() override;
 
   int Left() const { return left_; }
   int Top() const { return top_; }

@@ -1,8 +1,10 @@
 #include "WinControl.h"
 
 #include "Backend.h"
+#include "FormDescription.h"
 
-TWinControl::TWinControl(TForm& owner, const TComponentDescription& description) : TControl(owner, description) {}
+TWinControl::TWinControl(TForm& owner, const TComponentDescription& description)
+    : TControl(owner, description), tabOrder_(description.TabOrder) {}
 
 TWinControl::~TWinControl() = default;
 

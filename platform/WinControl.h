@@ -14,6 +14,10 @@ class TWinControl : public TControl {
   TWinControl(TForm& owner, const TComponentDescription& description);
   ~TWinControl() override;
 
+  // Its place in the form's tab order, as the description gives it;
+  // negative for a control that Tab skips.
+  int TabOrder() const { return tabOrder_; }
+
   bool Focused() const;
   void SetFocus();
 
@@ -25,5 +29,6 @@ class TWinControl : public TControl {
   void SetDriver(std::unique_ptr<TWinControlDriver> driver);
 
  private:
+  int tabOrder_;
   std::unique_ptr<TWinControlDriver> driver_;
 };

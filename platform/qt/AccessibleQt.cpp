@@ -1,11 +1,13 @@
 // What screen readers are told, on Qt: AT-SPI through Qt's accessibility.
 //
-// [x] the form widget is a window (a "frame"), named by its caption
-// [x] its labels and images are objects of their own, after its windowed
-//     controls among its children: a label named by its digit, an image
-//     with its name and description; neither takes the focus
+// [x] the form widget is a window (a "frame"), named by its caption, whose
+//     children are the form's in their order (AccessibleChildren.h): its
+//     windowed controls' widgets and its painted parts
+// [x] a painted part is an object of its own: a label named by its digit,
+//     an image with its name and description; neither takes the focus
 // [x] a windowed control's name and description set on its widget
 // [x] name and description changes announced as Qt's change events
+// [x] a point's child found by the layer's rule
 
 #include "AccessibleQt.h"
 
@@ -15,36 +17,25 @@
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Accessible.h"
+#include "AccessibleChildren.h"
 #include "Control.h"
-#include "FontQt.h"
 #include "FormQt.h"
 #include "NativeQt.h"
+#include "StringQt.h"
 
 namespace {
 
-// A label or an image, which the form paints on its own surface. It keeps
-// the texts and the place it was last handed, so that it never reaches
-// back into a control that may be gone while the form is being destroyed.
+// A label or an image, which the form paints on its own surface. It answers
+// with what the child was told last, so that it never reaches back into a
+// control that may be gone while the form is being destroyed.
 class PaintedPartAccessible final : public QAccessibleInterface {
  public:
-  PaintedPartAccessible(QWidget* form, QAccessible::Role role) : form_(form), role_(role) {}
-
-  // Takes the control's present texts and place, and the changes of its
-  // texts that screen readers are to hear.
-  std::vector<QAccessible::Event> Take(const TControl& control) {
-    std::vector<QAccessible::Event> changes;
-    const QString name = ToQString(AccessibleNameOf(control));
-    const QString description = ToQString(control.AccessibleDescription());
-    if (name != name_) changes.push_back(QAccessible::NameChanged);
-    if (description != description_) changes.push_back(QAccessible::DescriptionChanged);
-    name_ = name;
-    description_ = description;
-    bounds_ = QRect(control.Left(), control.Top(), control.Width(), control.Height());
-    return changes;
-  }
+  PaintedPartAccessible(QWidget* form, std::shared_ptr<const TAccessibleChildren> children, std::size_t index)
+      : form_(form), children_(std::move(children)), index_(index) {}
 
   bool isValid() const override { return form_; }
   QObject* object() const override { return nullptr; }
@@ -57,8 +48,8 @@ class PaintedPartAccessible final : public QAccessibleInterface {
 
   QString text(QAccessible::Text t) const override {
     switch (t) {
-      case QAccessible::Name: return name_;
-      case QAccessible::Description: return description_;
+      case QAccessible::Name: return ToQString(Told().Name());
+      case QAccessible::Description: return ToQString(Told().Description());
       default: return {};
     }
   }
@@ -66,9 +57,12 @@ class PaintedPartAccessible final : public QAccessibleInterface {
 
   QRect rect() const override {
     if (!form_) return {};
-    return QRect(form_->mapToGlobal(bounds_.topLeft()), bounds_.size());
+    const TRect bounds = Told().Bounds();
+    return QRect(form_->mapToGlobal(QPoint(bounds.Left, bounds.Top)), QSize(bounds.Width(), bounds.Height()));
   }
-  QAccessible::Role role() const override { return role_; }
+  QAccessible::Role role() const override {
+    return Told().Role() == TPaintedRole::Text ? QAccessible::StaticText : QAccessible::Graphic;
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -78,56 +72,76 @@ class PaintedPartAccessible final : public QAccessibleInterface {
   }
 
  private:
+  const TAccessibleChild& Told() const { return (*children_)[index_]; }
+
   QPointer<QWidget> form_;
-  QAccessible::Role role_;
-  QString name_, description_;
-  QRect bounds_;
+  std::shared_ptr<const TAccessibleChildren> children_;
+  std::size_t index_;
 };
 
-// The painted parts of each form widget, in the order of the form's
-// description, and the part of each painted control.
-std::map<const QWidget*, std::vector<PaintedPartAccessible*>>& PartsOfForms() {
-  static std::map<const QWidget*, std::vector<PaintedPartAccessible*>> parts;
-  return parts;
+// One child of a form widget: a windowed control's widget, or a painted
+// part's object.
+struct NativeChild {
+  QPointer<QWidget> widget;
+  PaintedPartAccessible* part = nullptr;
+};
+
+// What a form widget's children are, in their order.
+struct NativeForm {
+  std::shared_ptr<const TAccessibleChildren> children;
+  std::vector<NativeChild> natives;
+};
+
+std::map<const QWidget*, NativeForm>& NativeForms() {
+  static std::map<const QWidget*, NativeForm> forms;
+  return forms;
 }
 
-std::map<const TControl*, PaintedPartAccessible*>& PartOfControls() {
-  static std::map<const TControl*, PaintedPartAccessible*> parts;
-  return parts;
+const NativeForm* NativeFormOf(const QWidget* form) {
+  const auto found = NativeForms().find(form);
+  return found == NativeForms().end() ? nullptr : &found->second;
 }
 
-const std::vector<PaintedPartAccessible*>& PartsOf(const QWidget* form) {
-  static const std::vector<PaintedPartAccessible*> none;
-  const auto found = PartsOfForms().find(form);
-  return found == PartsOfForms().end() ? none : found->second;
+QAccessibleInterface* InterfaceOf(const NativeChild& child) {
+  if (child.part) return child.part;
+  return child.widget ? QAccessible::queryAccessibleInterface(child.widget.data()) : nullptr;
 }
 
-// The form widget: a window whose children are its windowed controls, as
-// Qt finds them, followed by its painted parts. A press at a point where a
-// windowed control lies over a painted part finds the control first, as
-// the mouse does.
+// The form widget: a window whose children are the form's, in their order.
+// Until the form has all its components and is exposed, Qt's own view of
+// the widget answers.
 class FormAccessible final : public QAccessibleWidget {
  public:
   explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
-  int childCount() const override { return QAccessibleWidget::childCount() + int(Parts().size()); }
+  int childCount() const override {
+    const NativeForm* form = NativeFormOf(widget());
+    return form ? int(form->natives.size()) : QAccessibleWidget::childCount();
+  }
 
   QAccessibleInterface* child(int index) const override {
-    const int windowed = QAccessibleWidget::childCount();
-    if (index < windowed) return QAccessibleWidget::child(index);
-    const std::size_t part = std::size_t(index - windowed);
-    return part < Parts().size() ? Parts()[part] : nullptr;
+    const NativeForm* form = NativeFormOf(widget());
+    if (!form) return QAccessibleWidget::child(index);
+    return index >= 0 && std::size_t(index) < form->natives.size() ? InterfaceOf(form->natives[std::size_t(index)])
+                                                                   : nullptr;
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    const auto& parts = Parts();
-    const auto found = std::find(parts.begin(), parts.end(), child);
-    if (found == parts.end()) return QAccessibleWidget::indexOfChild(child);
-    return QAccessibleWidget::childCount() + int(found - parts.begin());
+    const NativeForm* form = NativeFormOf(widget());
+    if (!form || !child) return QAccessibleWidget::indexOfChild(child);
+    const auto found = std::find_if(form->natives.begin(), form->natives.end(), [child](const NativeChild& native) {
+      return native.part ? native.part == child : native.widget && native.widget == child->object();
+    });
+    return found == form->natives.end() ? -1 : int(found - form->natives.begin());
   }
 
- private:
-  const std::vector<PaintedPartAccessible*>& Parts() const { return PartsOf(widget()); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const NativeForm* form = NativeFormOf(widget());
+    if (!form) return QAccessibleWidget::childAt(x, y);
+    const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+    const std::optional<std::size_t> index = form->children->At(point.x(), point.y());
+    return index ? InterfaceOf(form->natives[*index]) : nullptr;
+  }
 };
 
 QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object) {
@@ -135,21 +149,27 @@ QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
-void Announce(PaintedPartAccessible* part, const std::vector<QAccessible::Event>& changes) {
-  for (const QAccessible::Event change : changes) {
-    QAccessibleEvent event(part, change);
-    QAccessible::updateAccessibility(&event);
-  }
+// Qt announces each text it is given, changed or not.
+void HandTexts(QWidget* widget, const TAccessibleChild& child) {
+  const QString name = ToQString(child.Name());
+  const QString description = ToQString(child.Description());
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
-// The painted parts live as long as their form widget; Qt's registry of
-// descriptions lets go of them when it goes.
-void ForgetPartsWith(QWidget* form) {
-  for (PaintedPartAccessible* part : PartsOf(form)) {
-    std::erase_if(PartOfControls(), [part](const auto& entry) { return entry.second == part; });
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
-  }
-  PartsOfForms().erase(form);
+void Announce(PaintedPartAccessible* part, QAccessible::Event change) {
+  QAccessibleEvent event(part, change);
+  QAccessible::updateAccessibility(&event);
+}
+
+// The painted parts' objects live as long as their form widget; Qt's
+// registry of descriptions lets go of them when it goes.
+void ForgetNativeForm(QWidget* form) {
+  const NativeForm* native = NativeFormOf(form);
+  if (!native) return;
+  for (const NativeChild& child : native->natives)
+    if (child.part) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child.part));
+  NativeForms().erase(form);
 }
 
 }  // namespace
@@ -162,32 +182,34 @@ void InstallFormAccessibility() {
   (void)installed;
 }
 
-void ExposeToScreenReaders(TForm& form) {
+void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> children) {
   QWidget* widget = NativeWidget(form);
-  std::vector<PaintedPartAccessible*>& parts = PartsOfForms()[widget];
-  for (const auto& component : form.Components()) {
-    const TPaintedRole painted = PaintedRoleOf(*component);
-    if (painted == TPaintedRole::None) continue;
-    const auto* control = static_cast<const TControl*>(component.get());
-    const QAccessible::Role role = painted == TPaintedRole::Text ? QAccessible::StaticText : QAccessible::Graphic;
-    auto* part = new PaintedPartAccessible(widget, role);
-    part->Take(*control);
-    QAccessible::registerAccessibleInterface(part);
-    parts.push_back(part);
-    PartOfControls()[control] = part;
+  NativeForm& native = NativeForms()[widget];
+  native.children = children;
+  for (std::size_t index = 0; index < children->Count(); ++index) {
+    const TAccessibleChild& child = (*children)[index];
+    NativeChild& entry = native.natives.emplace_back();
+    if (child.Role() == TPaintedRole::None) {
+      entry.widget = NativeWidget(*child.Control());
+      HandTexts(entry.widget, child);
+    } else {
+      entry.part = new PaintedPartAccessible(widget, children, index);
+      QAccessible::registerAccessibleInterface(entry.part);
+    }
   }
-  QObject::connect(widget, &QObject::destroyed, [widget] { ForgetPartsWith(widget); });
+  QObject::connect(widget, &QObject::destroyed, [widget] { ForgetNativeForm(widget); });
 }
 
-void AnnounceAccessibleChange(TControl& control) {
-  if (QWidget* widget = NativeWidget(control)) {
-    // Qt announces each text it is given, changed or not.
-    const QString name = ToQString(control.AccessibleName());
-    const QString description = ToQString(control.AccessibleDescription());
-    if (widget->accessibleName() != name) widget->setAccessibleName(name);
-    if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
+                      TAccessibleChanges changes) {
+  const NativeForm* native = NativeFormOf(NativeWidget(form));
+  if (!native) return;
+  const NativeChild& child = native->natives[index];
+  if (child.widget) {
+    HandTexts(child.widget, children[index]);
     return;
   }
-  const auto found = PartOfControls().find(&control);
-  if (found != PartOfControls().end()) Announce(found->second, found->second->Take(control));
+  if (!child.part) return;
+  if (changes.Name) Announce(child.part, QAccessible::NameChanged);
+  if (changes.Description) Announce(child.part, QAccessible::DescriptionChanged);
 }

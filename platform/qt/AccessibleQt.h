@@ -1,7 +1,7 @@
 #pragma once
 
 // Makes Qt's accessibility describe every form widget as the layer's form:
-// a window with the form's painted parts among its children. Called before
+// a window whose children are the form's, in the layer's order. Called before
 // the first form widget exists, since Qt keeps the first description it
 // makes of a widget.
 void InstallFormAccessibility();

@@ -1,13 +1,15 @@
 // What screen readers are told, on Win32: Microsoft Active Accessibility.
 //
 // [x] the form's client object, answering WM_GETOBJECT: the system's own,
-//     with the labels and images as simple children of it (ids 1, 2, ...
-//     in the order of the description), then the windowed controls
+//     with the form's children in their order (AccessibleChildren.h) as
+//     children ids 1, 2, ...: a windowed control as its window's object, a
+//     painted part as a simple child answered by the form
 // [x] a label a static text named by its digit, an image a graphic with
 //     its name and description; neither is focusable
 // [x] a windowed control's name and description, where the program gives
 //     them, over the system's object of that control
 // [x] EVENT_OBJECT_NAMECHANGE and EVENT_OBJECT_DESCRIPTIONCHANGE
+// [x] a point's child found by the layer's rule
 // [x] oleacc, ole32 and oleaut32 loaded only when a screen reader first
 //     asks, so that a start without one costs nothing
 
@@ -16,11 +18,12 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
-#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Accessible.h"
+#include "AccessibleChildren.h"
 #include "Control.h"
 #include "DelegatingAccessibleWin32.h"
 #include "Form.h"
@@ -30,38 +33,21 @@
 
 namespace {
 
-// What screen readers were last told of one control. The accessible
-// objects handed out share it and may outlive the control; they answer
-// nothing once it is gone.
-struct Told {
-  String name, description;
-  RECT bounds{};
-  LONG role = ROLE_SYSTEM_CLIENT;
-  // Where changes are announced: a form and a child id, or a control's
-  // own window as itself.
-  HWND window = nullptr;
-  LONG child = CHILDID_SELF;
-  bool gone = false;
-};
-
-struct Changes {
-  bool name = false, description = false;
-};
-
-Changes Take(Told& told, const TControl& control) {
-  const String name = AccessibleNameOf(control);
-  const String description = control.AccessibleDescription();
-  const Changes changes{name != told.name, description != told.description};
-  told.name = name;
-  told.description = description;
-  told.bounds = RECT{control.Left(), control.Top(), control.Left() + control.Width(), control.Top() + control.Height()};
-  return changes;
-}
-
-// The form's painted parts and what was told of each, in child id order.
-struct FormTold {
+// A form's window and its children as the system knows them: for each
+// child a windowed control's window, or null for a painted part, which the
+// form answers for itself. The accessible objects handed out share it and
+// may outlive the form.
+struct FormNative {
   HWND hwnd = nullptr;
-  std::vector<std::shared_ptr<Told>> parts;
+  std::shared_ptr<const TAccessibleChildren> children;
+  std::vector<HWND> windows;
+};
+
+// Which of its form's children a windowed control's window is.
+struct ControlNative {
+  std::shared_ptr<const TAccessibleChildren> children;
+  std::size_t index;
+  const TAccessibleChild& Told() const { return (*children)[index]; }
 };
 
 // The few entries of the accessibility libraries the backend needs, from
@@ -113,30 +99,33 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // description, where it gave them.
 class ControlAccessible final : public DelegatingAccessible {
  public:
-  ControlAccessible(IAccessible* inner, std::shared_ptr<Told> told) : DelegatingAccessible(inner), told_(std::move(told)) {}
+  ControlAccessible(IAccessible* inner, ControlNative control)
+      : DelegatingAccessible(inner), control_(std::move(control)) {}
 
   STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
-    if (!IsSelf(child) || told_->name.empty()) return DelegatingAccessible::get_accName(child, name);
-    return told_->gone ? RPC_E_DISCONNECTED : Answer(told_->name, name);
+    const TAccessibleChild& told = control_.Told();
+    if (!IsSelf(child) || told.Name().empty()) return DelegatingAccessible::get_accName(child, name);
+    return told.Control() ? Answer(told.Name(), name) : RPC_E_DISCONNECTED;
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* text) override {
-    if (!IsSelf(child) || told_->description.empty()) return DelegatingAccessible::get_accDescription(child, text);
-    return told_->gone ? RPC_E_DISCONNECTED : Answer(told_->description, text);
+    const TAccessibleChild& told = control_.Told();
+    if (!IsSelf(child) || told.Description().empty()) return DelegatingAccessible::get_accDescription(child, text);
+    return told.Control() ? Answer(told.Description(), text) : RPC_E_DISCONNECTED;
   }
 
  private:
-  std::shared_ptr<Told> told_;
+  ControlNative control_;
 };
 
-// The form's client area: the system's object, with the painted parts as
-// its first children and its child windows after them.
+// The form's client area: the system's object, with the form's children.
 class FormAccessible final : public DelegatingAccessible {
  public:
-  FormAccessible(IAccessible* inner, std::shared_ptr<FormTold> form) : DelegatingAccessible(inner), form_(std::move(form)) {}
+  FormAccessible(IAccessible* inner, std::shared_ptr<const FormNative> form)
+      : DelegatingAccessible(inner), form_(std::move(form)) {}
 
   STDMETHODIMP get_accChildCount(LONG* count) override {
     if (!count) return E_POINTER;
-    *count = LONG(form_->parts.size() + ChildWindows().size());
+    *count = LONG(form_->children->Count());
     return S_OK;
   }
 
@@ -151,19 +140,19 @@ class FormAccessible final : public DelegatingAccessible {
   }
 
   STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
-    if (const Told* part = Part(child)) return Answer(part->name, name);
+    if (const TAccessibleChild* part = Part(child)) return Answer(part->Name(), name);
     return DelegatingAccessible::get_accName(child, name);
   }
   STDMETHODIMP get_accDescription(VARIANT child, BSTR* text) override {
-    if (const Told* part = Part(child)) return Answer(part->description, text);
+    if (const TAccessibleChild* part = Part(child)) return Answer(part->Description(), text);
     return DelegatingAccessible::get_accDescription(child, text);
   }
   STDMETHODIMP get_accRole(VARIANT child, VARIANT* role) override {
-    const Told* part = Part(child);
+    const TAccessibleChild* part = Part(child);
     if (!part) return DelegatingAccessible::get_accRole(child, role);
     if (!role) return E_POINTER;
     role->vt = VT_I4;
-    role->lVal = part->role;
+    role->lVal = part->Role() == TPaintedRole::Text ? ROLE_SYSTEM_STATICTEXT : ROLE_SYSTEM_GRAPHIC;
     return S_OK;
   }
   STDMETHODIMP get_accState(VARIANT child, VARIANT* state) override {
@@ -195,33 +184,39 @@ class FormAccessible final : public DelegatingAccessible {
   }
 
   STDMETHODIMP accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
-    const Told* part = Part(child);
+    const TAccessibleChild* part = Part(child);
     if (!part) return DelegatingAccessible::accLocation(left, top, width, height, child);
     if (!left || !top || !width || !height) return E_POINTER;
-    POINT corner{part->bounds.left, part->bounds.top};
+    const TRect bounds = part->Bounds();
+    POINT corner{bounds.Left, bounds.Top};
     ClientToScreen(form_->hwnd, &corner);
     *left = corner.x;
     *top = corner.y;
-    *width = part->bounds.right - part->bounds.left;
-    *height = part->bounds.bottom - part->bounds.top;
+    *width = bounds.Width();
+    *height = bounds.Height();
     return S_OK;
   }
 
-  // A windowed control lies over the painted parts, as for the mouse; of
-  // the painted parts, a later one lies over an earlier one.
+  // A windowed control is answered with its window's object, a painted
+  // part by its id; a point where no child stands is the form's own.
   STDMETHODIMP accHitTest(LONG x, LONG y, VARIANT* child) override {
     if (!child) return E_POINTER;
     POINT point{x, y};
     ScreenToClient(form_->hwnd, &point);
-    const HWND window = ChildWindowFromPointEx(form_->hwnd, point, CWP_SKIPINVISIBLE);
-    if (window && window != form_->hwnd) return DelegatingAccessible::accHitTest(x, y, child);
-    for (std::size_t part = form_->parts.size(); part > 0; --part)
-      if (PtInRect(&form_->parts[part - 1]->bounds, point)) {
-        child->vt = VT_I4;
-        child->lVal = LONG(part);
+    const std::optional<std::size_t> index = form_->children->At(point.x, point.y);
+    if (!index) return DelegatingAccessible::accHitTest(x, y, child);
+    VariantInit(child);
+    const VARIANT id = IdOf(*index);
+    if (!Part(id)) {
+      IDispatch* object = nullptr;
+      if (get_accChild(id, &object) == S_OK && object) {
+        child->vt = VT_DISPATCH;
+        child->pdispVal = object;
         return S_OK;
       }
-    return DelegatingAccessible::accHitTest(x, y, child);
+    }
+    *child = id;
+    return S_OK;
   }
 
   // Next and previous walk the children in id order.
@@ -251,24 +246,30 @@ class FormAccessible final : public DelegatingAccessible {
   }
 
  private:
+  static VARIANT IdOf(std::size_t index) {
+    VARIANT id;
+    id.vt = VT_I4;
+    id.lVal = LONG(index) + 1;
+    return id;
+  }
+
+  // The index of the child an id names, if it names one.
+  std::optional<std::size_t> IndexOf(const VARIANT& child) const {
+    if (child.vt != VT_I4 || child.lVal < 1 || std::size_t(child.lVal) > form_->children->Count()) return std::nullopt;
+    return std::size_t(child.lVal) - 1;
+  }
+
   // The painted part a child id names; null for any other id.
-  const Told* Part(const VARIANT& child) const {
-    if (child.vt != VT_I4 || child.lVal < 1 || std::size_t(child.lVal) > form_->parts.size()) return nullptr;
-    return form_->parts[std::size_t(child.lVal) - 1].get();
+  const TAccessibleChild* Part(const VARIANT& child) const {
+    const std::optional<std::size_t> index = IndexOf(child);
+    if (!index || (*form_->children)[*index].Role() == TPaintedRole::None) return nullptr;
+    return &(*form_->children)[*index];
   }
 
-  std::vector<HWND> ChildWindows() const {
-    std::vector<HWND> windows;
-    for (HWND child = GetWindow(form_->hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-      windows.push_back(child);
-    return windows;
-  }
-
+  // The window of the windowed control a child id names; null for any other id.
   HWND ChildWindow(const VARIANT& child) const {
-    if (child.vt != VT_I4 || child.lVal <= LONG(form_->parts.size())) return nullptr;
-    const std::vector<HWND> windows = ChildWindows();
-    const std::size_t index = std::size_t(child.lVal) - form_->parts.size() - 1;
-    return index < windows.size() ? windows[index] : nullptr;
+    const std::optional<std::size_t> index = IndexOf(child);
+    return index ? form_->windows[*index] : nullptr;
   }
 
   // A painted part has no value, help, shortcut or action.
@@ -279,20 +280,8 @@ class FormAccessible final : public DelegatingAccessible {
     return S_FALSE;
   }
 
-  std::shared_ptr<FormTold> form_;
+  std::shared_ptr<const FormNative> form_;
 };
-
-// What was told of each control, by control: a painted part as a child of
-// its form, a windowed control by its own window.
-std::map<const TControl*, std::shared_ptr<Told>>& ToldOfControls() {
-  static std::map<const TControl*, std::shared_ptr<Told>> told;
-  return told;
-}
-
-void Forget(const std::shared_ptr<Told>& told) {
-  told->gone = true;
-  std::erase_if(ToldOfControls(), [&told](const auto& entry) { return entry.second == told; });
-}
 
 // Answers a screen reader's request for the window's client object with
 // the object that make() builds over the system's one.
@@ -313,7 +302,7 @@ LRESULT AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, Make make) {
 constexpr UINT_PTR kSubclassId = 0x4E43;  // "NC"
 
 LRESULT CALLBACK FormSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  auto* form = reinterpret_cast<std::shared_ptr<FormTold>*>(data);
+  auto* form = reinterpret_cast<std::shared_ptr<const FormNative>*>(data);
   if (message == WM_GETOBJECT) {
     const LRESULT answer = AnswerGetObject(hwnd, wParam, lParam, [form](IAccessible* standard) -> IAccessible* {
       return new FormAccessible(standard, *form);
@@ -321,69 +310,58 @@ LRESULT CALLBACK FormSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (answer >= 0) return answer;
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, FormSubclass, kSubclassId);
-    for (const auto& part : (*form)->parts) Forget(part);
     delete form;
   }
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK ControlSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-  auto* told = reinterpret_cast<std::shared_ptr<Told>*>(data);
+  auto* control = reinterpret_cast<ControlNative*>(data);
   if (message == WM_GETOBJECT) {
-    const LRESULT answer = AnswerGetObject(hwnd, wParam, lParam, [told](IAccessible* standard) -> IAccessible* {
-      return new ControlAccessible(standard, *told);
+    const LRESULT answer = AnswerGetObject(hwnd, wParam, lParam, [control](IAccessible* standard) -> IAccessible* {
+      return new ControlAccessible(standard, *control);
     });
     if (answer >= 0) return answer;
   } else if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, ControlSubclass, kSubclassId);
-    Forget(*told);
-    delete told;
+    delete control;
   }
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-void Announce(HWND hwnd, LONG child, Changes changes) {
-  if (changes.name) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, child);
-  if (changes.description) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, child);
+void Announce(HWND hwnd, LONG child, TAccessibleChanges changes) {
+  if (changes.Name) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, child);
+  if (changes.Description) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd, OBJID_CLIENT, child);
 }
 
 }  // namespace
 
-void ExposeToScreenReaders(TForm& form) {
-  auto told = std::make_shared<FormTold>();
-  told->hwnd = form.Native().hwnd;
-  for (const auto& component : form.Components()) {
-    const TPaintedRole painted = PaintedRoleOf(*component);
-    if (painted == TPaintedRole::None) continue;
-    const auto* control = static_cast<const TControl*>(component.get());
-    const LONG role = painted == TPaintedRole::Text ? ROLE_SYSTEM_STATICTEXT : ROLE_SYSTEM_GRAPHIC;
-    auto part = std::make_shared<Told>();
-    part->role = role;
-    Take(*part, *control);
-    told->parts.push_back(part);
-    part->window = told->hwnd;
-    part->child = LONG(told->parts.size());
-    ToldOfControls()[control] = part;
+void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> children) {
+  auto native = std::make_shared<FormNative>();
+  native->hwnd = form.Native().hwnd;
+  native->children = children;
+  for (std::size_t index = 0; index < children->Count(); ++index) {
+    const TAccessibleChild& child = (*children)[index];
+    const HWND window = child.Role() == TPaintedRole::None ? NativeWindow(*child.Control()) : nullptr;
+    native->windows.push_back(window);
+    // From now on the control's window answers screen readers with the
+    // texts the program gives it.
+    if (window)
+      SetWindowSubclass(window, ControlSubclass, kSubclassId,
+                        reinterpret_cast<DWORD_PTR>(new ControlNative{children, index}));
   }
-  if (!told->hwnd) return;
-  SetWindowSubclass(told->hwnd, FormSubclass, kSubclassId, reinterpret_cast<DWORD_PTR>(new std::shared_ptr<FormTold>(told)));
+  if (!native->hwnd) return;
+  SetWindowSubclass(native->hwnd, FormSubclass, kSubclassId,
+                    reinterpret_cast<DWORD_PTR>(new std::shared_ptr<const FormNative>(native)));
 }
 
-void AnnounceAccessibleChange(TControl& control) {
-  const auto found = ToldOfControls().find(&control);
-  if (found != ToldOfControls().end()) {
-    Told& told = *found->second;
-    Announce(told.window, told.child, Take(told, control));
+void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
+                      TAccessibleChanges changes) {
+  const TAccessibleChild& child = children[index];
+  if (child.Role() != TPaintedRole::None) {
+    Announce(form.Native().hwnd, LONG(index) + 1, changes);
     return;
   }
-  // A windowed control's first text of its own: from now on its window
-  // answers screen readers with it.
-  const HWND window = NativeWindow(control);
-  if (!window) return;
-  auto told = std::make_shared<Told>();
-  told->window = window;
-  const Changes changes = Take(*told, control);
-  ToldOfControls()[&control] = told;
-  SetWindowSubclass(window, ControlSubclass, kSubclassId, reinterpret_cast<DWORD_PTR>(new std::shared_ptr<Told>(told)));
-  Announce(window, CHILDID_SELF, changes);
+  if (const HWND window = child.Control() ? NativeWindow(*child.Control()) : nullptr)
+    Announce(window, CHILDID_SELF, changes);
 }

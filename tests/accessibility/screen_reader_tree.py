@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader finds in the program's window, read through AT-SPI
-from outside the program: every part named, the digit label announcing each
-new digit, the chart describing the counts, before and after presses.
+from outside the program: every part named, in the order of the keyboard
+and then the painted parts, the digit label announcing each new digit, the
+chart describing the counts, before and after presses.
 
 Usage: screen_reader_tree.py PROGRAM DATA_FOLDER
 """
@@ -127,6 +128,18 @@ class ScreenReaderTree(unittest.TestCase):
         for painted in (self.label(), self.chart()):
             self.assertNotIn(pyatspi.STATE_FOCUSABLE, states(painted))
             self.assertIn(pyatspi.STATE_SHOWING, states(painted))
+
+    def test_1a_the_controls_come_in_tab_order_then_the_painted_parts(self):
+        self.assertEqual([(c.getRole(), c.name) for c in self.frame], [
+            (pyatspi.ROLE_TEXT, "Úvod"),
+            (pyatspi.ROLE_TEXT, "Fragment zdrojového kódu"),
+            (pyatspi.ROLE_PUSH_BUTTON, "Vygeneruj náhodné číslo"),
+            (pyatspi.ROLE_CHECK_BOX, "Zobrazit fragmenty zdrojového kódu"),
+            (pyatspi.ROLE_LABEL, "0"),
+            (pyatspi.ROLE_IMAGE, "Graf četností číslic"),
+        ])
+        for index, child in enumerate(self.frame):
+            self.assertEqual(child.getIndexInParent(), index, child.name)
 
     def test_2_each_press_names_the_digit_and_counts_it(self):
         button = self.child(pyatspi.ROLE_PUSH_BUTTON, "Vygeneruj náhodné číslo")

@@ -1,6 +1,8 @@
 // The program's window as a screen reader reads it through Microsoft Active
 // Accessibility: the form's client object and its children, found from the
-// window as any client finds them, before and after presses of the button.
+// window as any client finds them, before and after presses of the button;
+// and the order and the hit-testing of a window's children on the shared
+// test window.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "Random.h"
 #include "StringWin32.h"
 #include "TestDriver.h"
+#include "TestForm.h"
 #include "Unit1.h"
 
 namespace {
@@ -268,6 +271,80 @@ TEST_F(AccessibleTest, APointOnTheDigitFindsTheLabelAndOneOnTheCheckBoxFindsTheC
   VARIANT onBox = hit(digit.Left() + 2, box.Top() + 1);
   EXPECT_FALSE(onBox.vt == VT_I4 && onBox.lVal == label);
   VariantClear(&onBox);
+}
+
+// The shared test window with its image moved left over the label's right
+// part, and every control named for screen readers by its own name, so that
+// each child of the window tells which control it is.
+class AccessibleChildrenTest : public testing::Test {
+ protected:
+  static const TFormDescription& OverlappingPartsDescription() {
+    static const TFormDescription description = [] {
+      TFormDescription d = TestFormDescription();
+      for (TComponentDescription& component : d.Components)
+        if (component.Name == u"Image1") component.Left = 40;
+      return d;
+    }();
+    return description;
+  }
+
+  void SetUp() override {
+    for (const auto& component : form_.Components())
+      if (auto* control = dynamic_cast<TControl*>(component.get())) control->SetAccessibleName(control->Name());
+    form_.Show();
+    ProcessEvents();
+    const HWND window = form_.Native().hwnd;
+    ASSERT_EQ(AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IAccessible), client_.Out()), S_OK);
+  }
+
+  // The name of the child at a point of the form's client area; empty where there is none.
+  std::string NameAt(int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(form_.Native().hwnd, &point);
+    VARIANT found;
+    VariantInit(&found);
+    EXPECT_EQ(client_->accHitTest(point.x, point.y, &found), S_OK);
+    std::string name;
+    if (found.vt == VT_I4 && found.lVal != CHILDID_SELF) {
+      name = NameOf(client_.p, found.lVal);
+    } else if (found.vt == VT_DISPATCH && found.pdispVal) {
+      Com<IAccessible> object;
+      if (SUCCEEDED(found.pdispVal->QueryInterface(__uuidof(IAccessible), object.Out()))) name = NameOf(object.p);
+    }
+    VariantClear(&found);
+    return name;
+  }
+
+  TTestForm form_{OverlappingPartsDescription()};
+  Com<IAccessible> client_;
+};
+
+// The test window describes its controls in another order than Tab visits
+// them, with the painted parts among the windowed controls.
+TEST_F(AccessibleChildrenTest, TheWindowedControlsComeInTabOrderThenThePaintedPartsAsPainted) {
+  std::vector<std::string> names;
+  for (const Found& child : ChildrenOf(client_.p)) names.push_back(child.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Memo1", "Memo2", "Button1", "CheckBox1", "Label1", "Image1"}));
+}
+
+TEST_F(AccessibleChildrenTest, APointFindsTheWindowedControlOverThePaintedPartsAndThePartPaintedLast) {
+  const TRect label = form_.Label1.Bounds(), image = form_.Image1.Bounds(), box = form_.CheckBox1.Bounds();
+  ASSERT_LT(image.Left, label.Right);
+  ASSERT_LT(box.Top, label.Bottom);
+  struct Case {
+    const char* where;
+    int x, y;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"the label alone", label.Left + 2, label.Top + 10, "Label1"},
+      {"the image over the label", image.Left + 1, label.Top + 10, "Image1"},
+      {"the check box over the label", label.Left + 2, box.Top + 1, "CheckBox1"},
+      {"the image alone", image.Right - 2, image.Bottom - 2, "Image1"},
+      {"the memo", form_.Memo1.Left() + 5, form_.Memo1.Top() + 5, "Memo1"},
+      {"no child", 300, 250, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameAt(c.x, c.y), c.found) << c.where;
 }
 
 }  // namespace
