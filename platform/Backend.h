@@ -15,13 +15,85 @@
 #include <optional>
 
 #include "Color.h"
+#include "Rect.h"
 #include "String.h"
 
 class TButton;
 class TCheckBox;
+class TCanvas;
 class TForm;
+class TImage;
+class TLabel;
 class TMemo;
 struct TComponentDescription;
+struct TFormDescription;
+
+// ---- Form ------------------------------------------------------------------
+
+// A top-level window, made hidden at the description's client size scaled
+// to the screen, with its caption, its icon (named by the description) and
+// the form's colour as background, at a place the window system chooses.
+// It paints the labels and images on its own surface beneath the controls'
+// windows, passes presses on them to the part at that point, moves the
+// focus by Tab and Shift+Tab in tab order, and calls form.Closed() once its
+// window has closed.
+class TFormDriver {
+ public:
+  virtual ~TFormDriver() = default;
+  // The outer size, frame included.
+  virtual int OuterWidth() const = 0;
+  virtual int OuterHeight() const = 0;
+  virtual void SetOuterWidth(int width) = 0;
+  virtual void SetOuterHeight(int height) = 0;
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  // The client surface, drawn on straight away, with the controls' windows
+  // cut out; any repaint of an area wipes what was drawn there.
+  virtual TCanvas& Canvas() = 0;
+  // Every component exists: the controls are put in tab order, and no
+  // control is preselected, so that the first in tab order gets the focus
+  // when the window first becomes active.
+  virtual void ControlsBuilt() = 0;
+  // The first showing takes the show state the program was started with;
+  // the window is painted before the next timer tick.
+  virtual void Show() = 0;
+  virtual void Close() = 0;
+  virtual bool Visible() const = 0;
+};
+std::unique_ptr<TFormDriver> MakeFormDriver(TForm& form, const TFormDescription& description);
+
+// ---- Label -----------------------------------------------------------------
+
+// A caption painted by the form on its own surface, beneath the controls'
+// windows, whenever its area is repainted: the label's bounds filled with
+// the form's colour, the caption in the label's font at the top, centred
+// or at the left as its alignment says.
+class TLabelDriver {
+ public:
+  virtual ~TLabelDriver() = default;
+  // Repaints an area of the form for the label; what the form's canvas
+  // drew there is wiped.
+  virtual void Repaint(const TRect& area) = 0;
+};
+std::unique_ptr<TLabelDriver> MakeLabelDriver(TForm& owner, const TLabel& label);
+
+// ---- Image -----------------------------------------------------------------
+
+// A raster of the image's size painted by the form on its own surface,
+// unscaled at the image's top-left, whenever its area is repainted. Left,
+// right and middle presses on it go to image.MouseDown in the image's
+// pixels, the second press of a double click marked Double.
+class TImageDriver {
+ public:
+  virtual ~TImageDriver() = default;
+  // The raster's canvas. The raster is created white at the first drawing
+  // (see TCanvasDriver); after each drawing the image's area is repainted,
+  // without erasing, and the driver's drawn callback runs.
+  virtual TCanvas& Canvas() = 0;
+  // Whether the raster exists yet.
+  virtual bool HasPicture() const = 0;
+};
+std::unique_ptr<TImageDriver> MakeImageDriver(TForm& owner, TImage& image, std::function<void()> drawn);
 
 // ---- Timer -----------------------------------------------------------------
 

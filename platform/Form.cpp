@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "Backend.h"
 #include "ErrorReport.h"
 
 namespace {
@@ -18,14 +19,27 @@ TForm::TForm(const TFormDescription& description)
     : TComponent(description.Name),
       description_(description),
       scaling_(TScaling::ForScreen(description)),
-      impl_(MakeImpl(*this, description)) {
+      driver_(MakeFormDriver(*this, description)) {
   Canvas().Font = scaling_.FormFont();
   Canvas().Brush.Color = description.Color;
   for (const auto& component : description.Components)
     components_.push_back(component.Class(*this, component));
-  FinishBuilding();
+  driver_->ControlsBuilt();
   ExposeToScreenReaders(*this);
 }
+
+TForm::~TForm() = default;
+
+int TForm::Width() const { return driver_->OuterWidth(); }
+int TForm::Height() const { return driver_->OuterHeight(); }
+void TForm::SetWidth(int width) { driver_->SetOuterWidth(width); }
+void TForm::SetHeight(int height) { driver_->SetOuterHeight(height); }
+int TForm::ClientWidth() const { return driver_->ClientWidth(); }
+int TForm::ClientHeight() const { return driver_->ClientHeight(); }
+TCanvas& TForm::Canvas() { return driver_->Canvas(); }
+void TForm::Show() { driver_->Show(); }
+void TForm::Close() { driver_->Close(); }
+bool TForm::Visible() const { return driver_->Visible(); }
 
 void TForm::BindEvents(const std::map<String, TEventHandler>& handlers) {
   if (!description_.OnCreate.empty())

@@ -12,6 +12,8 @@
 #include "Object.h"
 #include "Scaling.h"
 
+class TFormDriver;
+
 // A top-level window built from its stored description. It owns every
 // component the description lists, for its whole life.
 class TForm : public TComponent {
@@ -21,7 +23,7 @@ class TForm : public TComponent {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  const String& Caption() const;
+  const String& Caption() const { return description_.Caption; }
   // The outer size of the window, frame included.
   int Width() const;
   int Height() const;
@@ -30,7 +32,7 @@ class TForm : public TComponent {
   int ClientWidth() const;
   int ClientHeight() const;
   const TFont& Font() const { return scaling_.FormFont(); }
-  TColor Color() const;
+  TColor Color() const { return description_.Color; }
   // How the description's bounds and fonts are fitted to this screen.
   const TScaling& Scaling() const { return scaling_; }
 
@@ -64,12 +66,10 @@ class TForm : public TComponent {
   // application calls it once, after the form is constructed.
   void DoCreate();
 
+  TFormDriver& Driver() const { return *driver_; }
+  // The backend's own class of the driver, for the backend's other parts.
   struct Impl;
-  Impl& Native() { return *impl_; }
-  // Frees the backend's part; defined by the backend, where Impl is complete.
-  struct ImplDeleter {
-    void operator()(Impl* impl) const;
-  };
+  Impl& Native();
 
  protected:
   // Binds the events that the description names to the handlers the form
@@ -77,13 +77,9 @@ class TForm : public TComponent {
   void BindEvents(const std::map<String, TEventHandler>& handlers);
 
  private:
-  static std::unique_ptr<Impl, ImplDeleter> MakeImpl(TForm& form, const TFormDescription& description);
-  // Backend steps after all components exist: tab order, focus, scaling.
-  void FinishBuilding();
-
   const TFormDescription& description_;
   TScaling scaling_;
-  std::unique_ptr<Impl, ImplDeleter> impl_;
+  std::unique_ptr<TFormDriver> driver_;
   std::vector<std::unique_ptr<TComponent>> components_;
   TNotifyEvent onCreate_;
 };

@@ -8,6 +8,7 @@
 #include "Rect.h"
 
 class TForm;
+class TImageDriver;
 struct TComponentDescription;
 
 // A raster shown unscaled at its top-left corner, painted on the form's
@@ -32,18 +33,10 @@ class TImage : public TControl {
   // error report.
   void MouseDown(TMouseButton button, TShiftState shift, int X, int Y);
 
-  struct Impl;
-  Impl& Native() { return *impl_; }
-  // Frees the backend's part; defined by the backend, where Impl is complete.
-  struct ImplDeleter {
-    void operator()(Impl* impl) const;
-  };
+  TImageDriver& Driver() const { return *driver_; }
 
  private:
-  // The backend's part, made once the image knows its bounds.
-  static std::unique_ptr<Impl, ImplDeleter> MakeImpl(TImage& image, TForm& owner);
-
-  std::unique_ptr<Impl, ImplDeleter> impl_;
+  std::unique_ptr<TImageDriver> driver_;
 };
 
 namespace TComponentClass {

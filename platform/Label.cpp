@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "Accessible.h"
+#include "Backend.h"
 #include "Form.h"
 
 TLabel::TLabel(TForm& owner, const TComponentDescription& description)
@@ -9,7 +10,14 @@ TLabel::TLabel(TForm& owner, const TComponentDescription& description)
       font_(owner.Scaling().FontOf(description)),
       alignment_(description.Alignment) {
   FitToCaption();
-  impl_ = MakeImpl(*this, owner);
+  driver_ = MakeLabelDriver(owner, *this);
+}
+
+TLabel::~TLabel() = default;
+
+void TLabel::Repaint(const TRect& before) {
+  driver_->Repaint(before);
+  driver_->Repaint(Bounds());
 }
 
 void TLabel::SetCaption(const String& caption) {

@@ -8,6 +8,7 @@
 #include "Rect.h"
 
 class TForm;
+class TLabelDriver;
 
 // A caption painted on the form's own surface, beneath the windowed
 // controls. It sizes itself to its caption and keeps its left edge; the
@@ -25,24 +26,18 @@ class TLabel : public TControl {
   const TFont& Font() const { return font_; }
   TAlignment Alignment() const { return alignment_; }
 
-  struct Impl;
-  Impl& Native() { return *impl_; }
-  // Frees the backend's part; defined by the backend, where Impl is complete.
-  struct ImplDeleter {
-    void operator()(Impl* impl) const;
-  };
+  TLabelDriver& Driver() const { return *driver_; }
 
  private:
   void FitToCaption();
-  // The backend's part: made once the label knows its bounds; Repaint asks
-  // for the area that the label covered before and the one it covers now.
-  static std::unique_ptr<Impl, ImplDeleter> MakeImpl(TLabel& label, TForm& owner);
+  // Repaints the area that the label covered before and the one it covers now.
   void Repaint(const TRect& before);
 
   String caption_;
   TFont font_;
   TAlignment alignment_;
-  std::unique_ptr<Impl, ImplDeleter> impl_;
+  // Made once the label knows its bounds.
+  std::unique_ptr<TLabelDriver> driver_;
 };
 
 namespace TComponentClass {

@@ -8,7 +8,6 @@
 #include "AccessibleQt.h"
 #include "FontQt.h"
 
-TForm::Impl::Impl(const TFormDescription& description) : caption(description.Caption), color(description.Color) {}
 
 void TForm::Impl::AddFocusable(int order, QWidget* widget) {
   widget->setFocusPolicy(Qt::StrongFocus);
@@ -36,41 +35,24 @@ QIcon WindowIcon(const String& name) {
 
 }  // namespace
 
-void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
-
-std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
-                                                                 const TFormDescription& description) {
+TForm::Impl::Impl(TForm& form, const TFormDescription& description) {
   InstallFormAccessibility();
-  std::unique_ptr<Impl, ImplDeleter> impl(new Impl(description));
-  impl->widget = std::make_unique<FormWidget>(impl->color, impl->overlay, impl->tabOrder);
-  FormWidget& widget = *impl->widget;
-  widget.OnClosed = [&form] { form.Closed(); };
+  widget = std::make_unique<FormWidget>(description.Color, overlay, tabOrder);
+  widget->OnClosed = [&form] { form.Closed(); };
   const TScaling& scaling = form.Scaling();
-  widget.setWindowTitle(ToQString(impl->caption));
-  if (!description.Icon.empty()) widget.setWindowIcon(WindowIcon(description.Icon));
-  widget.setFont(ToQFont(scaling.FormFont()));
-  widget.resize(scaling.Length(description.ClientWidth), scaling.Length(description.ClientHeight));
-  impl->canvas = std::make_unique<TCanvas>(std::make_unique<TFormCanvasDriver>(widget, impl->overlay));
-  return impl;
+  widget->setWindowTitle(ToQString(description.Caption));
+  if (!description.Icon.empty()) widget->setWindowIcon(WindowIcon(description.Icon));
+  widget->setFont(ToQFont(scaling.FormFont()));
+  widget->resize(scaling.Length(description.ClientWidth), scaling.Length(description.ClientHeight));
+  canvas = std::make_unique<TCanvas>(std::make_unique<TFormCanvasDriver>(*widget, overlay));
 }
 
-void TForm::FinishBuilding() {
-  // No control is preselected, so the first in tab order gets the focus when
-  // the window first becomes active.
-  if (QWidget* first = impl_->tabOrder.First()) first->setFocus(Qt::OtherFocusReason);
+void TForm::Impl::ControlsBuilt() {
+  if (QWidget* first = tabOrder.First()) first->setFocus(Qt::OtherFocusReason);
 }
 
-TForm::~TForm() = default;
+std::unique_ptr<TFormDriver> MakeFormDriver(TForm& form, const TFormDescription& description) {
+  return std::make_unique<TForm::Impl>(form, description);
+}
 
-const String& TForm::Caption() const { return impl_->caption; }
-int TForm::Width() const { return impl_->widget->OuterSize().width(); }
-int TForm::Height() const { return impl_->widget->OuterSize().height(); }
-void TForm::SetWidth(int width) { impl_->widget->SetOuterSize(width, std::nullopt); }
-void TForm::SetHeight(int height) { impl_->widget->SetOuterSize(std::nullopt, height); }
-int TForm::ClientWidth() const { return impl_->widget->width(); }
-int TForm::ClientHeight() const { return impl_->widget->height(); }
-TColor TForm::Color() const { return impl_->color; }
-TCanvas& TForm::Canvas() { return *impl_->canvas; }
-void TForm::Show() { impl_->widget->show(); }
-void TForm::Close() { impl_->widget->close(); }
-bool TForm::Visible() const { return impl_->widget->isVisible(); }
+TForm::Impl& TForm::Native() { return static_cast<Impl&>(*driver_); }

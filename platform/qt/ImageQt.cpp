@@ -1,49 +1,53 @@
+// The image on Qt: a raster that the form widget paints on its own surface,
+// one to one at the image's top-left. Presses on its area come from the
+// form widget.
+
 #include <QPainter>
 
-#include "Accessible.h"
+#include "Backend.h"
 #include "BitmapCanvasQt.h"
 #include "FormQt.h"
 #include "Image.h"
 
-// An image is painted by the form on its own surface: its raster one to one
-// at its top-left corner. Presses on its area come from the form widget.
-struct TImage::Impl final : TSurfacePart {
-  Impl(TImage& image, TForm& owner) : image(image), form(*owner.Native().widget) {
-    BitmapCanvasQt bitmap =
-        MakeBitmapCanvas(image.Width(), image.Height(), [this] {
-          form.Invalidate(ToQRect(this->image.Bounds()));
-          AnnounceAccessibleChange(this->image);
-        });
-    canvas = std::move(bitmap.Canvas);
-    driver = bitmap.Driver;
-    form.AddPart(this);
-  }
-  ~Impl() override { form.RemovePart(this); }
+namespace {
 
-  TRect Bounds() const override { return image.Bounds(); }
+class ImageDriverQt final : public TImageDriver, public TSurfacePart {
+ public:
+  ImageDriverQt(TImage& image, TForm& owner, std::function<void()> drawn)
+      : image_(image), form_(*owner.Native().widget), drawn_(std::move(drawn)) {
+    BitmapCanvasQt bitmap = MakeBitmapCanvas(image.Width(), image.Height(), [this] {
+      form_.Invalidate(ToQRect(image_.Bounds()));
+      drawn_();
+    });
+    canvas_ = std::move(bitmap.Canvas);
+    raster_ = bitmap.Driver;
+    form_.AddPart(this);
+  }
+  ~ImageDriverQt() override { form_.RemovePart(this); }
+
+  TCanvas& Canvas() override { return *canvas_; }
+  bool HasPicture() const override { return raster_->Created(); }
+
+  TRect Bounds() const override { return image_.Bounds(); }
 
   void Paint(QPainter& painter) const override {
-    if (driver->Created()) painter.drawImage(QPoint(image.Left(), image.Top()), driver->Image());
+    if (raster_->Created()) painter.drawImage(QPoint(image_.Left(), image_.Top()), raster_->Image());
   }
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
-    image.MouseDown(button, shift, x, y);
+    image_.MouseDown(button, shift, x, y);
   }
 
-  TImage& image;
-  FormWidget& form;
-  std::unique_ptr<TCanvas> canvas;
-  TBitmapCanvasDriver* driver = nullptr;
+ private:
+  TImage& image_;
+  FormWidget& form_;
+  std::function<void()> drawn_;
+  std::unique_ptr<TCanvas> canvas_;
+  TBitmapCanvasDriver* raster_ = nullptr;
 };
 
-std::unique_ptr<TImage::Impl, TImage::ImplDeleter> TImage::MakeImpl(TImage& image, TForm& owner) {
-  return std::unique_ptr<Impl, ImplDeleter>(new Impl(image, owner));
+}  // namespace
+
+std::unique_ptr<TImageDriver> MakeImageDriver(TForm& owner, TImage& image, std::function<void()> drawn) {
+  return std::make_unique<ImageDriverQt>(image, owner, std::move(drawn));
 }
-
-void TImage::ImplDeleter::operator()(Impl* impl) const { delete impl; }
-
-TImage::~TImage() = default;
-
-TCanvas& TImage::Canvas() { return *impl_->canvas; }
-
-bool TImage::HasPicture() const { return impl_->driver->Created(); }

@@ -1,41 +1,45 @@
+// The label on Qt: a caption that the form widget paints on its own surface.
+
 #include <QPainter>
 
+#include "Backend.h"
 #include "ColorQt.h"
 #include "FontQt.h"
-#include "TextCellQt.h"
 #include "FormQt.h"
 #include "Label.h"
+#include "TextCellQt.h"
 
-// A label is painted by the form on its own surface: its background in the
-// form's colour, the caption centred at the top of its bounds.
-struct TLabel::Impl final : TSurfacePart {
-  Impl(TLabel& label, TForm& owner) : label(label), form(*owner.Native().widget), background(owner.Color()) {
-    form.AddPart(this);
+namespace {
+
+class LabelDriverQt final : public TLabelDriver, public TSurfacePart {
+ public:
+  LabelDriverQt(const TLabel& label, TForm& owner)
+      : label_(label), form_(*owner.Native().widget), background_(owner.Color()) {
+    form_.AddPart(this);
   }
-  ~Impl() override { form.RemovePart(this); }
+  ~LabelDriverQt() override { form_.RemovePart(this); }
 
-  TRect Bounds() const override { return label.Bounds(); }
+  void Repaint(const TRect& area) override { form_.Invalidate(ToQRect(area)); }
+
+  TRect Bounds() const override { return label_.Bounds(); }
 
   void Paint(QPainter& painter) const override {
-    const QRect bounds = ToQRect(label.Bounds());
-    painter.fillRect(bounds, ToQColor(background));
-    const int textWidth = TextWidth(label.Font(), label.Caption());
-    const int x = label.Alignment() == TAlignment::taCenter ? bounds.left() + (bounds.width() - textWidth) / 2
-                                                            : bounds.left();
-    PaintTextCell(painter, x, bounds.top(), label.Caption(), label.Font(), background);
+    const QRect bounds = ToQRect(label_.Bounds());
+    painter.fillRect(bounds, ToQColor(background_));
+    const int textWidth = TextWidth(label_.Font(), label_.Caption());
+    const int x = label_.Alignment() == TAlignment::taCenter ? bounds.left() + (bounds.width() - textWidth) / 2
+                                                             : bounds.left();
+    PaintTextCell(painter, x, bounds.top(), label_.Caption(), label_.Font(), background_);
   }
 
-  TLabel& label;
-  FormWidget& form;
-  TColor background;
+ private:
+  const TLabel& label_;
+  FormWidget& form_;
+  TColor background_;
 };
 
-std::unique_ptr<TLabel::Impl, TLabel::ImplDeleter> TLabel::MakeImpl(TLabel& label, TForm& owner) {
-  return std::unique_ptr<Impl, ImplDeleter>(new Impl(label, owner));
+}  // namespace
+
+std::unique_ptr<TLabelDriver> MakeLabelDriver(TForm& owner, const TLabel& label) {
+  return std::make_unique<LabelDriverQt>(label, owner);
 }
-
-void TLabel::ImplDeleter::operator()(Impl* impl) const { delete impl; }
-
-TLabel::~TLabel() = default;
-
-void TLabel::Repaint(const TRect& before) { impl_->form.Invalidate(ToQRect(before) | ToQRect(Bounds())); }

@@ -72,12 +72,12 @@ bool InZOrder(HWND parent, const std::vector<HWND>& controls) {
 
 }  // namespace
 
-void TForm::FinishBuilding() {
+void TForm::Impl::ControlsBuilt() {
   // The dialog keys walk the children in z-order: put them in tab order.
   // Controls created in tab order are in it already, and each move costs a
   // round of window messages, so they are left as they are.
-  const std::vector<HWND> controls = impl_->tabOrder.Controls();
-  if (InZOrder(impl_->hwnd, controls)) return;
+  const std::vector<HWND> controls = tabOrder.Controls();
+  if (InZOrder(hwnd, controls)) return;
   for (const HWND control : controls)
     SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

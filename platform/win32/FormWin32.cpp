@@ -161,18 +161,13 @@ TForm::Impl* FormOf(HWND window) {
   return reinterpret_cast<TForm::Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-// The form's own members.
+// The driver's members.
 
-void TForm::ImplDeleter::operator()(Impl* impl) const { delete impl; }
-
-std::unique_ptr<TForm::Impl, TForm::ImplDeleter> TForm::MakeImpl(TForm& form,
-                                                                 const TFormDescription& description) {
-  return std::unique_ptr<Impl, ImplDeleter>(new Impl(form, description));
+std::unique_ptr<TFormDriver> MakeFormDriver(TForm& form, const TFormDescription& description) {
+  return std::make_unique<TForm::Impl>(form, description);
 }
 
-TForm::~TForm() = default;
-
-const String& TForm::Caption() const { return impl_->caption; }
+TForm::Impl& TForm::Native() { return static_cast<Impl&>(*driver_); }
 
 namespace {
 
@@ -199,38 +194,32 @@ void SetOuterSize(HWND hwnd, int width, int height) {
 
 }  // namespace
 
-int TForm::Width() const {
-  const RECT r = WindowBounds(impl_->hwnd);
+int TForm::Impl::OuterWidth() const {
+  const RECT r = WindowBounds(hwnd);
   return r.right - r.left;
 }
 
-int TForm::Height() const {
-  const RECT r = WindowBounds(impl_->hwnd);
+int TForm::Impl::OuterHeight() const {
+  const RECT r = WindowBounds(hwnd);
   return r.bottom - r.top;
 }
 
-void TForm::SetWidth(int width) { SetOuterSize(impl_->hwnd, width, Height()); }
+void TForm::Impl::SetOuterWidth(int width) { SetOuterSize(hwnd, width, OuterHeight()); }
 
-void TForm::SetHeight(int height) { SetOuterSize(impl_->hwnd, Width(), height); }
+void TForm::Impl::SetOuterHeight(int height) { SetOuterSize(hwnd, OuterWidth(), height); }
 
-int TForm::ClientWidth() const { return ClientBounds(impl_->hwnd).right; }
+int TForm::Impl::ClientWidth() const { return ClientBounds(hwnd).right; }
 
-int TForm::ClientHeight() const { return ClientBounds(impl_->hwnd).bottom; }
+int TForm::Impl::ClientHeight() const { return ClientBounds(hwnd).bottom; }
 
-TColor TForm::Color() const { return impl_->color; }
-
-TCanvas& TForm::Canvas() { return *impl_->canvas; }
-
-void TForm::Show() {
-  if (!impl_->hwnd) return;
+void TForm::Impl::Show() {
+  if (!hwnd) return;
   // The first showing takes the show state the program was started with.
-  ShowWindow(impl_->hwnd, impl_->everShown ? SW_SHOW : SW_SHOWDEFAULT);
-  UpdateWindow(impl_->hwnd);
-  impl_->everShown = true;
+  ShowWindow(hwnd, everShown ? SW_SHOW : SW_SHOWDEFAULT);
+  UpdateWindow(hwnd);
+  everShown = true;
 }
 
-void TForm::Close() {
-  if (impl_->hwnd) SendMessageW(impl_->hwnd, WM_CLOSE, 0, 0);
+void TForm::Impl::Close() {
+  if (hwnd) SendMessageW(hwnd, WM_CLOSE, 0, 0);
 }
-
-bool TForm::Visible() const { return impl_->hwnd && IsWindowVisible(impl_->hwnd); }

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "Backend.h"
 #include "Form.h"
 #include "FontWin32.h"
 #include "PaintedParts.h"
@@ -27,9 +28,21 @@ class TSurfacePart : public TPaintedPart {
   virtual void Paint(HDC dc) = 0;
 };
 
-struct TForm::Impl {
+struct TForm::Impl final : TFormDriver {
   Impl(TForm& form, const TFormDescription& description);
-  ~Impl();
+  ~Impl() override;
+
+  int OuterWidth() const override;
+  int OuterHeight() const override;
+  void SetOuterWidth(int width) override;
+  void SetOuterHeight(int height) override;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  TCanvas& Canvas() override { return *canvas; }
+  void ControlsBuilt() override;
+  void Show() override;
+  void Close() override;
+  bool Visible() const override { return hwnd && IsWindowVisible(hwnd); }
 
   // Repaints an area of the form's surface.
   void Invalidate(const RECT& area, bool erase);

@@ -5,50 +5,51 @@
 // [x] each repaint blits the whole raster unscaled at the image's top-left
 // [x] left, right and middle presses and double clicks, in image pixels
 
-#include "Image.h"
-
-#include "Accessible.h"
+#include "Backend.h"
 #include "BitmapCanvasWin32.h"
 #include "FormWin32.h"
+#include "Image.h"
 
-struct TImage::Impl final : TSurfacePart {
-  Impl(TImage& owner, TForm::Impl& form) : image(owner), form(form) {
-    auto driver = std::make_unique<TBitmapCanvasDriver>(
-        image.Width(), image.Height(), [this] {
-          this->form.Invalidate(ToRECT(image.Bounds()), false);
-          AnnounceAccessibleChange(image);
-        });
-    raster = driver.get();
-    canvas = std::make_unique<TCanvas>(std::move(driver));
-    form.parts.Add(this);
+namespace {
+
+class ImageDriverWin32 final : public TImageDriver, public TSurfacePart {
+ public:
+  ImageDriverWin32(TImage& image, TForm::Impl& form, std::function<void()> drawn)
+      : image_(image), form_(form), drawn_(std::move(drawn)) {
+    auto raster = std::make_unique<TBitmapCanvasDriver>(image_.Width(), image_.Height(), [this] {
+      form_.Invalidate(ToRECT(image_.Bounds()), false);
+      drawn_();
+    });
+    raster_ = raster.get();
+    canvas_ = std::make_unique<TCanvas>(std::move(raster));
+    form_.parts.Add(this);
   }
-  ~Impl() override { form.parts.Remove(this); }
+  ~ImageDriverWin32() override { form_.parts.Remove(this); }
 
-  TRect Bounds() const override { return image.Bounds(); }
+  TCanvas& Canvas() override { return *canvas_; }
+  bool HasPicture() const override { return raster_->Dc() != nullptr; }
+
+  TRect Bounds() const override { return image_.Bounds(); }
 
   void Paint(HDC dc) override {
-    if (!raster->Dc()) return;
-    BitBlt(dc, image.Left(), image.Top(), raster->Width(), raster->Height(), raster->Dc(), 0, 0, SRCCOPY);
+    if (!raster_->Dc()) return;
+    BitBlt(dc, image_.Left(), image_.Top(), raster_->Width(), raster_->Height(), raster_->Dc(), 0, 0, SRCCOPY);
   }
 
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
-    image.MouseDown(button, shift, x, y);
+    image_.MouseDown(button, shift, x, y);
   }
 
-  TImage& image;
-  TForm::Impl& form;
-  TBitmapCanvasDriver* raster = nullptr;
-  std::unique_ptr<TCanvas> canvas;
+ private:
+  TImage& image_;
+  TForm::Impl& form_;
+  std::function<void()> drawn_;
+  TBitmapCanvasDriver* raster_ = nullptr;
+  std::unique_ptr<TCanvas> canvas_;
 };
 
-std::unique_ptr<TImage::Impl, TImage::ImplDeleter> TImage::MakeImpl(TImage& image, TForm& owner) {
-  return std::unique_ptr<Impl, ImplDeleter>(new Impl(image, owner.Native()));
+}  // namespace
+
+std::unique_ptr<TImageDriver> MakeImageDriver(TForm& owner, TImage& image, std::function<void()> drawn) {
+  return std::make_unique<ImageDriverWin32>(image, owner.Native(), std::move(drawn));
 }
-
-void TImage::ImplDeleter::operator()(Impl* impl) const { delete impl; }
-
-TImage::~TImage() = default;
-
-TCanvas& TImage::Canvas() { return *impl_->canvas; }
-
-bool TImage::HasPicture() const { return impl_->raster->Dc() != nullptr; }

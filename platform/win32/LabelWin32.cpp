@@ -1,47 +1,47 @@
 // The label on Win32: a caption painted on the form's own surface.
 //
 // [x] text centred (or left-aligned) at the top of its bounds, on the form's colour
-// [x] a new caption repaints the old and the new area
+// [x] a repaint for the label erases the area first
 
-#include "Label.h"
-
+#include "Backend.h"
 #include "ColorWin32.h"
 #include "FormWin32.h"
+#include "Label.h"
 #include "StringWin32.h"
 
-struct TLabel::Impl final : TSurfacePart {
-  Impl(TLabel& label, TForm::Impl& owner) : label(label), form(owner), handle(CreateFontHandle(label.Font())) {
-    form.parts.Add(this);
-  }
-  ~Impl() override { form.parts.Remove(this); }
+namespace {
 
-  TRect Bounds() const override { return label.Bounds(); }
+class LabelDriverWin32 final : public TLabelDriver, public TSurfacePart {
+ public:
+  LabelDriverWin32(const TLabel& label, TForm::Impl& owner)
+      : label_(label), form_(owner), handle_(CreateFontHandle(label.Font())) {
+    form_.parts.Add(this);
+  }
+  ~LabelDriverWin32() override { form_.parts.Remove(this); }
+
+  void Repaint(const TRect& area) override { form_.Invalidate(ToRECT(area), true); }
+
+  TRect Bounds() const override { return label_.Bounds(); }
 
   void Paint(HDC dc) override {
-    const HGDIOBJ previous = SelectObject(dc, handle.get());
+    const HGDIOBJ previous = SelectObject(dc, handle_.get());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToColorRef(label.Font().Color));
-    RECT area = ToRECT(label.Bounds());
-    const UINT align = label.Alignment() == TAlignment::taCenter ? DT_CENTER : DT_LEFT;
-    const String& caption = label.Caption();
+    SetTextColor(dc, ToColorRef(label_.Font().Color));
+    RECT area = ToRECT(label_.Bounds());
+    const UINT align = label_.Alignment() == TAlignment::taCenter ? DT_CENTER : DT_LEFT;
+    const String& caption = label_.Caption();
     DrawTextW(dc, WideOf(caption), int(caption.size()), &area, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previous);
   }
 
-  TLabel& label;
-  TForm::Impl& form;
-  FontHandle handle;
+ private:
+  const TLabel& label_;
+  TForm::Impl& form_;
+  FontHandle handle_;
 };
 
-std::unique_ptr<TLabel::Impl, TLabel::ImplDeleter> TLabel::MakeImpl(TLabel& label, TForm& owner) {
-  return std::unique_ptr<Impl, ImplDeleter>(new Impl(label, owner.Native()));
-}
+}  // namespace
 
-void TLabel::ImplDeleter::operator()(Impl* impl) const { delete impl; }
-
-TLabel::~TLabel() = default;
-
-void TLabel::Repaint(const TRect& before) {
-  impl_->form.Invalidate(ToRECT(before), true);
-  impl_->form.Invalidate(ToRECT(Bounds()), true);
+std::unique_ptr<TLabelDriver> MakeLabelDriver(TForm& owner, const TLabel& label) {
+  return std::make_unique<LabelDriverWin32>(label, owner.Native());
 }
