@@ -15,5 +15,18 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {}
 
 void TApplication::ShowException(const std::exception& error) {
-  ShowErrorBox(ErrorBoxText(MessageOf(error)), Title());
+  ++openErrorBoxes_;
+  ShowErrorBox(ErrorBoxText(MessageOf(error)), Title(), [this] {
+    if (--openErrorBoxes_ > 0) return;
+    std::vector<std::function<void()>> actions = std::move(afterErrorBoxes_);
+    afterErrorBoxes_.clear();
+    for (auto& action : actions) action();
+  });
+}
+
+void TApplication::WhenNoErrorBox(std::function<void()> action) {
+  if (openErrorBoxes_ == 0)
+    action();
+  else
+    afterErrorBoxes_.push_back(std::move(action));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ class TApplication {
   // period, see ErrorBoxText), the title as caption, an OK button and the
   // stop icon, owned by the active window.
   void ShowException(const std::exception& error);
+  // Runs the action at once when no error box is open, else once the last
+  // open one is confirmed: the main form is shown only after a start-up
+  // error has been read.
+  void WhenNoErrorBox(std::function<void()> action);
 
   // The executable's file name without folder, cut at its first ".", every
   // character after the first in lower case.
@@ -56,6 +61,8 @@ class TApplication {
   std::unique_ptr<Impl, ImplDeleter> impl_;
   String title_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  int openErrorBoxes_ = 0;
+  std::vector<std::function<void()>> afterErrorBoxes_;
 };
 
 // The one application object, set while it exists.

@@ -9,8 +9,9 @@
 #include "MessageBox.h"
 #include "StringWin32.h"
 
-void ShowErrorBox(const String& text, const String& caption) {
+void ShowErrorBox(const String& text, const String& caption, std::function<void()> closed) {
   HWND owner = GetActiveWindow();
   if (!owner) owner = ApplicationWindow();
   MessageBoxW(owner, WideOf(text), WideOf(caption), MB_OK | MB_ICONSTOP);
+  closed();
 }
