@@ -24,9 +24,9 @@ EM_JS(void, form_listen, (int window, TForm::Impl* form), {
     event.preventDefault();
     _WebFormTab(form, event.shiftKey);
   });
-  element.addEventListener('mousedown', function (event) {
-    if (event.target === element || event.target.closest('.caption')) event.preventDefault();
-  });
+  // A press on the caption bar leaves the focus where it is, as on the
+  // desktop; one on the frame is the browser's, which resizes by the corner.
+  element.querySelector('.caption').addEventListener('mousedown', function (event) { event.preventDefault(); });
   new ResizeObserver(function () { _WebFormResized(form); }).observe(element);
 });
 
