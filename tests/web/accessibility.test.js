@@ -34,7 +34,6 @@ test('the controls are named, the digit is a polite live region and the chart de
     assert.ok(find('textbox', 'Fragment zdrojového kódu'));
     assert.ok(find('button', 'Vygeneruj náhodné číslo'));
     assert.ok(find('checkbox', 'Zobrazit fragmenty zdrojového kódu'));
-    const digit = await window.digit();
     const status = find('status');
     assert.equal(status.live, 'polite');
     const counts = await window.barCounts();
