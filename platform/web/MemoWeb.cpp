@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Exception.h"
+#include "FontWeb.h"
 #include "FormWeb.h"
 #include "Memo.h"
 #include "WinControlWeb.h"
@@ -79,7 +80,11 @@ String Value(TElement memo) {
 
 struct TMemo::Impl final : TWinControl::Window {
   Impl(TMemo& memo, TForm& owner, const TComponentDescription& d, TElement element)
-      : Window(owner, memo, d, element, element) {}
+      : Window(owner, memo, d, element, element) {
+    // Lines stand one text cell apart, as in a desktop edit control.
+    const int lineHeight = MeasureTextCell(owner.Scaling().FontOf(d)).Height();
+    SetStyle(element, "line-height", std::to_string(lineHeight) + "px");
+  }
 };
 
 TMemo::TMemo(TForm& owner, const TComponentDescription& d) : TWinControl(owner, d) {
