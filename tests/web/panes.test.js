@@ -128,6 +128,7 @@ describe('encodings over HTTP', () => {
     // Private-use characters that windows-1250 bytes never give but
     // x-user-defined does: only the second request tells them apart.
     {what: 'UTF-8 with its mark holding U+F7E1', bytes: [0xEF, 0xBB, 0xBF, ...Buffer.from('a\uF7E1')], text: 'a\uF7E1'},
+    {what: 'a line of a mebibyte', bytes: [...Buffer.from('\uFEFF' + 'ř'.repeat(1 << 20))], text: 'ř'.repeat(1 << 20)},
     {what: 'every byte without a mark', bytes: [...Array(256).keys()].filter((b) => b !== 0 && b !== 10 && b !== 13),
      text: null},
   ];

@@ -1,6 +1,7 @@
-// Starts the program once the page's fonts are loaded, so that its first
-// paint and every text measure use the served faces. A page opened from a
-// file gets none of its texts from the browser, so it says how to serve it.
+// Sets the program up to start once the page's fonts are loaded, so that its
+// first paint and every text measure use the served faces; the program's
+// script, which the page loads next, then runs it. A page opened from a file
+// gets none of its texts from the browser, so it says how to serve it.
 (function () {
   'use strict';
 
@@ -23,6 +24,8 @@
       {text: 'python3 scripts/serve-web.py', code: true},
       {text: 'a otevřete adresu, kterou vypíše / and open the address it prints.'},
     ]);
+    // The program's own script comes next; it is kept from starting.
+    window.Module = {instantiateWasm: function () { return {}; }};
     return;
   }
 
@@ -38,7 +41,4 @@
     }],
     printErr: function (text) { console.error(text); },
   };
-  var program = document.createElement('script');
-  program.src = 'nahodna-cisla.js';
-  document.body.appendChild(program);
 })();
