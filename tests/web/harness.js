@@ -18,7 +18,6 @@ const site = process.env.NAHODNA_SITE || path.join(project, 'build-web', 'site')
 
 // The designed places, in client pixels, of what the tests press and read.
 const Image1 = {left: 230, top: 224, width: 554, height: 193};
-const Label1 = {left: 88, top: 311};
 const Button1 = {left: 8, top: 224, width: 216, height: 81};
 const CheckBox1 = {left: 8, top: 425, width: 201, height: 17};
 
@@ -178,4 +177,4 @@ class Window {
   }
 }
 
-module.exports = {Session, Window, Image1, Label1, Button1, CheckBox1, site};
+module.exports = {Session, Window, Image1, Button1, CheckBox1, site};
