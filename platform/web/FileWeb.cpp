@@ -44,6 +44,10 @@ EM_JS(int, file_fetch, (const char16_t* name, int length), {
     } catch (error) {
       return {status: 0, reason: 'Network error', text: ""};
     }
+    // A request that the server sent elsewhere (a folder under the name, to
+    // its listing) did not find the file.
+    if (new URL(request.responseURL).pathname !== url.pathname)
+      return {status: 0, reason: 'Moved to ' + new URL(request.responseURL).pathname, text: ""};
     return {status: request.status, reason: request.statusText || 'HTTP ' + request.status, text: request.responseText};
   }
   var response = get('x-user-defined');

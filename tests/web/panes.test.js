@@ -194,6 +194,24 @@ describe('missing files', () => {
     }
   });
 
+  test('a folder under a fragment\'s name is no file, though the server lists it', async () => {
+    const copy = session.copySite({'t10_Img1_dole.txt': null});
+    fs.mkdirSync(path.join(copy.folder, 't10_Img1_dole.txt'));
+    fs.writeFileSync(path.join(copy.folder, 't10_Img1_dole.txt', 'inside.txt'), 'inside');
+    const window = await session.open(copy);
+    try {
+      await window.tickCheckBox();
+      await window.clickChart(300, 151);
+      await window.page.waitForSelector('dialog.error-box[open]');
+      const box = await window.errorBox();
+      assert.equal(box.text, `Cannot open file "${copy.url}t10_Img1_dole.txt". Moved to ${new URL(copy.url).pathname}t10_Img1_dole.txt/.`);
+      await window.press('Enter');
+      assert.equal(await window.memo('Memo2'), '');
+    } finally {
+      await window.close();
+    }
+  });
+
   test('while the box is open the window takes no press and the credit line goes on', async () => {
     const window = await session.open(session.copySite({'t10_Img1.txt': null}));
     try {
