@@ -10,8 +10,6 @@ EM_JS(int, dom_create, (const char* tag, int parent), {
   return Module.dom.add(element);
 });
 
-EM_JS(int, dom_find, (const char* id), { return Module.dom.add(document.getElementById(UTF8ToString(id))); });
-
 EM_JS(void, dom_remove, (int element), {
   Module.dom.get(element).remove();
   Module.dom.forget(element);
@@ -57,7 +55,6 @@ EM_JS(int, dom_size, (int element, int which), {
 }  // namespace
 
 TElement CreateElement(const char* tag, TElement parent) { return dom_create(tag, parent); }
-TElement PageElement(const char* id) { return dom_find(id); }
 void RemoveElement(TElement element) {
   if (element) dom_remove(element);
 }

@@ -15,8 +15,6 @@ using TElement = int;
 
 // Makes an element of that tag as the last child of `parent`.
 TElement CreateElement(const char* tag, TElement parent);
-// The page's own element of that id; 0 when there is none.
-TElement PageElement(const char* id);
 // Takes the element out of the page and forgets its handle.
 void RemoveElement(TElement element);
 
