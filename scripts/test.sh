@@ -40,7 +40,7 @@ echo "== Stress: press storm, long run, memcheck"
 rm -rf build/figures
 ctest --test-dir build -j "$(nproc)" --output-on-failure -L stress
 echo "== Web build: its tests in node and in Chromium"
-bash scripts/build-web.sh "$PWD/build-web" -DNAHODNA_WARNINGS_AS_ERRORS=ON
+bash scripts/build-web.sh "$PWD/build-web" -DNAHODNA_TESTS=ON -DNAHODNA_WARNINGS_AS_ERRORS=ON
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir build-web -j 2 --output-on-failure
 bash scripts/package-web.sh build-web build/packages
