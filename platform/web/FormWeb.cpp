@@ -17,16 +17,24 @@ constexpr int FrameLeft = 4, FrameRight = 4, FrameTop = 30, FrameBottom = 4;
 // Tab is taken before the browser's own focus navigation, which would walk
 // on to the page and the browser itself. Resizing by the corner reaches the
 // layer through a ResizeObserver.
-EM_JS(void, form_listen, (int window, TForm::Impl* form), {
-  var element = Module.dom.get(window);
+EM_JS(void, form_listen, (int frame, TForm::Impl* form), {
+  var element = Module.dom.get(frame);
   element.addEventListener('keydown', function (event) {
     if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
     event.preventDefault();
     _WebFormTab(form, event.shiftKey);
   });
   // A press on the caption bar leaves the focus where it is, as on the
-  // desktop; one on the frame is the browser's, which resizes by the corner.
+  // desktop. One on the frame is the browser's, which resizes by the corner
+  // and takes the focus away meanwhile; it goes back once the press ends.
   element.querySelector('.caption').addEventListener('mousedown', function (event) { event.preventDefault(); });
+  element.addEventListener('mousedown', function (event) {
+    if (event.target !== element) return;
+    var kept = document.activeElement;
+    window.addEventListener('mouseup', function () {
+      if (kept && kept !== document.body && kept.isConnected) kept.focus({preventScroll: true});
+    }, {once: true, capture: true});
+  });
   new ResizeObserver(function () { _WebFormResized(form); }).observe(element);
 });
 

@@ -197,6 +197,10 @@ describe('credit line', () => {
         return [form.offsetWidth, form.offsetHeight];
       });
       assert.deepEqual(size, [860, 640]);
+      // Neither the drag nor a press on the frame's edge takes the focus away.
+      assert.equal(await window.focused(), 'Memo1');
+      await window.page.mouse.click(corner.x - 797 + 1, corner.y - 300);
+      assert.equal(await window.focused(), 'Memo1');
       // At 860 x 640 the line starts at x = 430 - 136 = 294, y = 592.
       await window.until(() => {
         const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(294, 592, 14 * 20, 12).data;
