@@ -5,7 +5,7 @@
 
 const assert = require('node:assert/strict');
 const {after, before, describe, test} = require('node:test');
-const {Session, Image1} = require('./harness');
+const {Session, Image1, CheckBox1} = require('./harness');
 
 const kBtnFace = 0xf0f0f0;
 
@@ -132,6 +132,10 @@ describe('keyboard', () => {
       assert.equal(await window.checked(), true);
       await window.press('Enter');
       assert.equal(await window.checked(), true);
+      // A press anywhere on the control toggles it, past the end of its caption too.
+      await window.click(CheckBox1.left + 195, CheckBox1.top + 8);
+      assert.equal(await window.checked(), false);
+      assert.equal(await window.focused(), 'CheckBox1');
     } finally {
       await window.close();
     }
