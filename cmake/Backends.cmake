@@ -14,7 +14,7 @@
 #   tests/driver/<name>/  adds its test driver, error box watcher and test
 #                         main to the target test_driver
 #   bench/<name>/         its benchmarks and the baselines of whole_process.py
-set(NAHODNA_BACKENDS qt win32)
+set(NAHODNA_BACKENDS qt win32 web)
 
 set(NAHODNA_BACKEND "" CACHE STRING "Component layer backend: one of ${NAHODNA_BACKENDS}")
 set_property(CACHE NAHODNA_BACKEND PROPERTY STRINGS ${NAHODNA_BACKENDS})
@@ -22,6 +22,8 @@ set_property(CACHE NAHODNA_BACKEND PROPERTY STRINGS ${NAHODNA_BACKENDS})
 if(NOT NAHODNA_BACKEND)
   if(WIN32)
     set(NAHODNA_BACKEND win32)
+  elseif(EMSCRIPTEN)
+    set(NAHODNA_BACKEND web)
   else()
     set(NAHODNA_BACKEND qt)
   endif()

@@ -3,13 +3,14 @@
 # (64-bit tests under wine), the packages (left in build/packages), the whole
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
 # fuzzing the text-file decoding, the stress tests (press storm, long run,
-# memcheck) and the figures of all these, then the normal build, whose CTest
+# memcheck), the web build with its tests in node and in Chromium and its
+# zip, and the figures of all these, then the normal build, whose CTest
 # summary closes the output; it includes the tests of the install, the
 # packages and the start from the desktop entry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-install_missing_packages scripts/packages-run.txt scripts/packages-test.txt
+install_missing_packages scripts/packages-run.txt scripts/packages-test.txt scripts/packages-web.txt
 
 build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAHODNA_WARNINGS_AS_ERRORS=ON
 build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAHODNA_WARNINGS_AS_ERRORS=ON \
@@ -38,6 +39,11 @@ bash tests/fuzz/fuzz.sh build-fuzz 60
 echo "== Stress: press storm, long run, memcheck"
 rm -rf build/figures
 ctest --test-dir build -j "$(nproc)" --output-on-failure -L stress
+echo "== Web build: its tests in node and in Chromium"
+bash scripts/build-web.sh "$PWD/build-web" -DNAHODNA_TESTS=ON -DNAHODNA_WARNINGS_AS_ERRORS=ON
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+ctest --test-dir build-web -j 2 --output-on-failure
+bash scripts/package-web.sh build-web build/packages
 echo "== Figures"
 cat build-fuzz/figures.txt build/figures/*.txt
 echo "== Tests"

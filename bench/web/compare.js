@@ -1,0 +1,90 @@
+// The web build beside the same window written straight in HTML and
+// JavaScript (plain/), side by side in one run, each load on a cold cache:
+// the time from navigation to the window with its introduction in place,
+// and the bytes the server sent for it, fonts included.
+//
+// Usage: node bench/web/compare.js [SITE] [RUNS]   (SITE: build-web/site, RUNS: 10)
+// Needs the test driver of tests/web: (cd tests/web && npm ci).
+
+'use strict';
+
+const {spawn} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const readline = require('node:readline');
+const project = path.resolve(__dirname, '..', '..');
+const puppeteer = require(path.join(project, 'tests', 'web', 'node_modules', 'puppeteer-core'));
+
+const site = path.resolve(process.argv[2] || path.join(project, 'build-web', 'site'));
+const runs = Number(process.argv[3] || 10);
+
+// Both pages from one folder: the site as built, and the plain page with the
+// same fonts, icon and texts beside it.
+function lay(root) {
+  fs.cpSync(site, path.join(root, 'layer'), {recursive: true});
+  const plain = path.join(root, 'plain');
+  fs.cpSync(site, plain, {recursive: true, filter: (file) => !/nahodna-cisla\.(js|wasm)$|start\.js$|style\.css$|index\.html$|stop\.svg$/.test(file)});
+  for (const file of fs.readdirSync(path.join(__dirname, 'plain'))) fs.copyFileSync(path.join(__dirname, 'plain', file), path.join(plain, file));
+  fs.writeFileSync(path.join(root, 'index.html'), '');
+}
+
+const ready = {
+  layer: () => {
+    const form = document.getElementById('Form1');
+    const memo = document.getElementById('Memo1');
+    return form && getComputedStyle(form).visibility === 'visible' && memo.value.startsWith('NÁHODNÁ');
+  },
+  plain: () => document.getElementById('memo1').value.startsWith('NÁHODNÁ'),
+};
+
+async function measure(browser, address, name) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const devtools = await page.createCDPSession();
+  await devtools.send('Network.enable');
+  await devtools.send('Network.setCacheDisabled', {cacheDisabled: true});
+  let bytes = 0;
+  devtools.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  await page.goto(`${address}${name}/`, {waitUntil: 'domcontentloaded'});
+  await page.waitForFunction(ready[name], {polling: 'raf', timeout: 10000});
+  const milliseconds = await page.evaluate(() => performance.now());
+  // What is still on its way when the window is ready (a font) counts too.
+  await page.waitForNetworkIdle({idleTime: 300});
+  await context.close();
+  return {milliseconds, bytes};
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+(async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'nahodna-bench-'));
+  lay(root);
+  const server = spawn('python3', [path.join(project, 'scripts', 'serve-web.py'), root, '--port', '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const address = await new Promise((resolve) => readline.createInterface({input: server.stdout}).once('line', resolve));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', `--user-data-dir=${fs.mkdtempSync(path.join(os.tmpdir(), 'nahodna-chromium-'))}`],
+  });
+  const results = {layer: [], plain: []};
+  try {
+    for (let run = 0; run < runs; ++run)
+      for (const name of run % 2 ? ['plain', 'layer'] : ['layer', 'plain']) results[name].push(await measure(browser, address, name));
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(root, {recursive: true, force: true});
+  }
+  const summary = {};
+  for (const name of ['layer', 'plain'])
+    summary[name] = {ms: median(results[name].map((r) => r.milliseconds)), bytes: median(results[name].map((r) => r.bytes))};
+  console.log(`runs: ${runs} each, alternating, cold cache`);
+  console.log(`web build:  ${summary.layer.ms.toFixed(1)} ms to the introduction, ${summary.layer.bytes} bytes`);
+  console.log(`plain page: ${summary.plain.ms.toFixed(1)} ms to the introduction, ${summary.plain.bytes} bytes`);
+  console.log(`ratio: time ${(summary.layer.ms / summary.plain.ms).toFixed(2)} x, bytes ${(summary.layer.bytes / summary.plain.bytes).toFixed(2)} x`);
+})();

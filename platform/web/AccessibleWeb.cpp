@@ -1,0 +1,115 @@
+// What screen readers are told, on the web: the browser's accessibility
+// tree. The windowed controls are the browser's own and named by ARIA where
+// the program names them; the label and the image, which the form paints on
+// its canvas, stand in the tree as transparent elements over their places.
+//
+// [x] the label a polite live region holding its caption, so each new digit is heard
+// [x] the image an image named by its name, described by its description
+// [x] a windowed control's name and description set on its element
+// [x] the page holds the children in the layer's order, which the browser's
+//     tree follows
+
+#include <emscripten.h>
+
+#include <map>
+#include <vector>
+
+#include "Accessible.h"
+#include "AccessibleChildren.h"
+#include "Control.h"
+#include "Form.h"
+#include "FormWeb.h"
+#include "WinControl.h"
+#include "WinControlWeb.h"
+
+namespace {
+
+// The element that stands for a painted part in the browser's tree.
+struct PaintedPartProxy {
+  TElement element = 0;
+  // For an image: the element its description is read from.
+  TElement description = 0;
+};
+
+// A form's children and, by index, the proxy of each painted one.
+struct ExposedForm {
+  std::shared_ptr<const TAccessibleChildren> children;
+  std::vector<PaintedPartProxy> proxies;
+};
+
+std::map<const TForm*, ExposedForm>& ExposedForms() {
+  static std::map<const TForm*, ExposedForm> forms;
+  return forms;
+}
+
+PaintedPartProxy MakeProxy(TElement client, TPaintedRole role, const String& name) {
+  PaintedPartProxy proxy;
+  proxy.element = CreateElement("div", client);
+  SetAttribute(proxy.element, "class", u"painted-part");
+  SetAttribute(proxy.element, "id", name + u"-reader");
+  if (role == TPaintedRole::Text) {
+    SetAttribute(proxy.element, "role", u"status");
+    SetAttribute(proxy.element, "aria-live", u"polite");
+    SetAttribute(proxy.element, "aria-atomic", u"true");
+  } else {
+    SetAttribute(proxy.element, "role", u"img");
+    proxy.description = CreateElement("div", client);
+    SetAttribute(proxy.description, "id", name + u"-description");
+    SetAttribute(proxy.description, "hidden", u"");
+    SetAttribute(proxy.element, "aria-describedby", name + u"-description");
+  }
+  return proxy;
+}
+
+void SetOrRemove(TElement element, const char* attribute, const String& value) {
+  if (value.empty())
+    RemoveAttribute(element, attribute);
+  else
+    SetAttribute(element, attribute, value);
+}
+
+const ControlWindow* WindowOf(const TAccessibleChild& child) {
+  auto* windowed = dynamic_cast<TWinControl*>(child.Control());
+  return windowed ? dynamic_cast<const ControlWindow*>(&windowed->Driver()) : nullptr;
+}
+
+// Hands the child's texts to the element that stands for it. A button or a
+// check box without a name of its own keeps its caption's.
+void HandTexts(const TAccessibleChild& child, const PaintedPartProxy& proxy) {
+  if (const ControlWindow* window = WindowOf(child)) {
+    SetOrRemove(window->element, "aria-label", child.Name());
+    SetOrRemove(window->element, "aria-description", child.Description());
+    return;
+  }
+  if (!proxy.element) return;
+  PlaceElement(proxy.element, child.Bounds());
+  if (proxy.description) {
+    SetAttribute(proxy.element, "aria-label", child.Name());
+    SetTextContent(proxy.description, child.Description());
+  } else {
+    SetTextContent(proxy.element, child.Name());
+  }
+}
+
+}  // namespace
+
+void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> children) {
+  ExposedForm& exposed = ExposedForms()[&form];
+  exposed.children = children;
+  const TElement client = ClientAreaOf(form);
+  for (std::size_t index = 0; index < children->Count(); ++index) {
+    const TAccessibleChild& child = (*children)[index];
+    PaintedPartProxy& proxy = exposed.proxies.emplace_back();
+    if (const ControlWindow* window = WindowOf(child))
+      AppendElement(client, window->outer);  // the page's order becomes the children's
+    else
+      proxy = MakeProxy(client, child.Role(), child.Control()->Name());
+    HandTexts(child, proxy);
+  }
+}
+
+void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index, TAccessibleChanges) {
+  const auto exposed = ExposedForms().find(&form);
+  if (exposed == ExposedForms().end() || index >= exposed->second.proxies.size()) return;
+  HandTexts(children[index], exposed->second.proxies[index]);
+}

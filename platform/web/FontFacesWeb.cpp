@@ -1,0 +1,20 @@
+#include "FontFacesWeb.h"
+
+namespace {
+
+// The values of the files that the site folder carries (scripts/build-web.sh
+// copies them): fonts-wine's tahoma.ttf, and fonts-liberation2's
+// LiberationMono-Regular.ttf served under the name "Courier New", for which
+// it stands in. tests/web checks them against the served files.
+constexpr TServedFace ServedFaces[] = {
+    {u"Tahoma", 2048, 2049, 423},
+    {u"Courier New", 2048, 1705, 615},
+};
+
+}  // namespace
+
+const TServedFace* ServedFace(const String& name) {
+  for (const TServedFace& face : ServedFaces)
+    if (name == face.Name) return &face;
+  return nullptr;
+}

@@ -1,0 +1,81 @@
+// The site folder as a web server hands it out: its policy, its fonts and
+// their licences, the text cells measured by the served face, and a page
+// opened from a file.
+
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {after, before, test} = require('node:test');
+const {Session, site} = require('./harness');
+
+let session;
+before(async () => { session = await Session.start(); });
+after(async () => { await session.stop(); });
+
+// A TrueType table's offset in the font file, by its tag.
+function table(font, tag) {
+  const count = font.readUInt16BE(4);
+  for (let i = 0; i < count; ++i) {
+    const entry = 12 + 16 * i;
+    if (font.toString('latin1', entry, entry + 4) === tag) return font.readUInt32BE(entry + 8);
+  }
+  throw new Error(`no ${tag} table`);
+}
+
+// unitsPerEm of head, usWinAscent and usWinDescent of OS/2.
+function windowsMetrics(file) {
+  const font = fs.readFileSync(file);
+  const head = table(font, 'head'), os2 = table(font, 'OS/2');
+  return {unitsPerEm: font.readUInt16BE(head + 18), ascent: font.readUInt16BE(os2 + 74), descent: font.readUInt16BE(os2 + 76)};
+}
+
+test('the page comes with its policy, runs no inline script, and its faces are loaded', async () => {
+  const copy = session.copySite();
+  const response = await fetch(copy.url);
+  assert.match(response.headers.get('content-security-policy'), /default-src 'self'; script-src 'self' 'wasm-unsafe-eval'/);
+  const page = await response.text();
+  assert.doesNotMatch(page, /<script(?![^>]*\bsrc=)[^>]*>/);
+  assert.doesNotMatch(page, /\son[a-z]+=/);
+  const window = await session.open(copy);
+  try {
+    const faces = await window.page.evaluate(() => [...document.fonts].map((face) => [face.family, face.status]));
+    assert.deepEqual(faces.sort(), [['Courier New', 'loaded'], ['Tahoma', 'loaded']].sort());
+    assert.deepEqual(window.problems, []);
+  } finally {
+    await window.close();
+  }
+});
+
+test('the fonts go with their licences and the program\'s own licence', () => {
+  for (const file of ['fonts/tahoma.ttf', 'fonts/LiberationMono-Regular.ttf', 'fonts/tahoma-copyright.txt',
+                      'fonts/LiberationMono-copyright.txt', 'LICENSE'])
+    assert.ok(fs.statSync(path.join(site, file)).size > 0, file);
+  assert.match(fs.readFileSync(path.join(site, 'fonts', 'LiberationMono-copyright.txt'), 'utf8'), /OFL|Open Font License/);
+});
+
+test('the label\'s cell is the served Tahoma\'s Windows ascent and descent at 96 pixels', async () => {
+  const tahoma = windowsMetrics(path.join(site, 'fonts', 'tahoma.ttf'));
+  const cell = Math.round(tahoma.ascent * 96 / tahoma.unitsPerEm) + Math.round(tahoma.descent * 96 / tahoma.unitsPerEm);
+  const window = await session.open(session.copySite());
+  try {
+    assert.equal(await window.page.$eval('#Label1-reader', (label) => label.offsetHeight), cell);
+  } finally {
+    await window.close();
+  }
+});
+
+test('a page opened from a file says how to serve it', async () => {
+  const copy = session.copySite();
+  const context = await session.browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`file://${copy.folder}/index.html`, {waitUntil: 'load'});
+    const notice = await page.$eval('.notice', (element) => element.textContent);
+    assert.match(notice, /python3 scripts\/serve-web\.py/);
+    assert.equal(await page.$('#Form1'), null);
+  } finally {
+    await context.close();
+  }
+});
