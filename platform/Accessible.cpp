@@ -3,6 +3,7 @@
 #include <map>
 
 #include "AccessibleChildren.h"
+#include "Backend.h"
 #include "Control.h"
 #include "Image.h"
 #include "Label.h"

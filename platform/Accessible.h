@@ -49,14 +49,4 @@ void AnnounceAccessibleChange(TControl& control);
 // get what they were told last, and nothing reaches the control any more.
 void ForgetAccessible(const TControl& control);
 
-// Backend: makes the children known to the system's accessibility
-// interfaces as the children of the form's window, in their order, each
-// answering with what it was told last. The backend keeps the children for
-// as long as any of its objects may still be asked about them.
-void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> children);
-
-// Backend: tells screen readers that the child at that index has new texts,
-// which it holds already: a change event for each text that changed, and
-// for a windowed control its new texts handed to the system's control.
-void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
-                      TAccessibleChanges changes);
+// The backend hands the children to the system: see Backend.h.

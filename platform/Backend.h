@@ -8,19 +8,26 @@
 //
 // Each kind of component reaches its native part through an abstract driver
 // declared here, made by the backend's Make…Driver function: a driver class
-// that leaves out an operation does not compile.
+// that leaves out an operation does not compile. The surfaces that the form
+// and the image drivers hand out are TCanvas objects on the backend's
+// TCanvasDriver (CanvasDriver.h), which draws by the pixel rules of
+// Canvas.h and LinePixels.h. Beyond this list a backend defines only what
+// its own parts share, such as TForm::Native(), its form driver's class.
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "Accessible.h"
 #include "Color.h"
+#include "Font.h"
 #include "Rect.h"
 #include "String.h"
 
+class TAccessibleChildren;
 class TButton;
-class TCheckBox;
 class TCanvas;
+class TCheckBox;
 class TForm;
 class TImage;
 class TLabel;
@@ -183,9 +190,47 @@ std::unique_ptr<TApplicationDriver> MakeApplicationDriver(int& argc, char** argv
 // returns only after that; one that cannot returns at once.
 void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed);
 
+// ---- Fonts -------------------------------------------------------------------
+
+// The face of the platform's default user-interface font.
+String DefaultFaceName();
+// The screen's logical resolution in pixels per inch.
+int ScreenPixelsPerInch();
+// The height of a text cell in pixels, as the classic raster APIs measure it
+// (TextCell.h: the face's Windows ascent plus descent at its em size).
+// Layout and scaling rules measure with it.
+int TextCellHeight(const TFont& font);
+// The advance width of one line of text in that font, in whole pixels.
+int TextWidth(const TFont& font, const String& text);
+
+// ---- Screen readers ------------------------------------------------------------
+
+// Makes the children known to the system's accessibility
+// interfaces as the children of the form's window, in their order, each
+// answering with what it was told last. The backend keeps the children for
+// as long as any of its objects may still be asked about them.
+void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> children);
+
+// Tells screen readers that the child at that index has new texts,
+// which it holds already: a change event for each text that changed, and
+// for a windowed control its new texts handed to the system's control.
+void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
+                      TAccessibleChanges changes);
+
 // ---- Colours -----------------------------------------------------------------
 
 // The running desktop's colour of a system colour index, now; none where the
 // desktop has no palette at hand or no colour of that index, which the layer
 // then gives its classic Windows value or black.
 std::optional<TColor> DesktopColor(int index);
+
+// ---- Services the program calls itself -----------------------------------------
+
+// Declared in their own headers, which the program includes, and defined by
+// the backend (or by code it shares, as posix/ on Linux):
+// - ReadFileBytes (File.h): a whole file read from the working directory;
+// - ClockSeed (Clock.h): the clock that seeds the generator;
+// - AnsiCodePage and DecodeAnsi (AnsiCodePage.h): the system's code page.
+#include "AnsiCodePage.h"
+#include "Clock.h"
+#include "File.h"

@@ -1,5 +1,6 @@
 #include "Font.h"
 
+#include "Backend.h"
 #include "Scaling.h"
 
 TFont DefaultFont() {

@@ -18,15 +18,4 @@ struct TFont {
 // screen's resolution, regular, in the window-text colour.
 TFont DefaultFont();
 
-// The face of the platform's default user-interface font.
-String DefaultFaceName();
-
-// The screen's logical resolution in pixels per inch.
-int ScreenPixelsPerInch();
-
-// The height of a text cell in pixels, as the font's Windows ascent plus
-// descent scaled to its pixel size. Layout and scaling rules measure with it.
-int TextCellHeight(const TFont& font);
-
-// The advance width of one line of text in that font, in pixels.
-int TextWidth(const TFont& font, const String& text);
+// The platform measures text with its own fonts: see Backend.h.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Backend.h"
+
 int MulDivRounded(int a, int b, int c) {
   if (c == 0) return 0;
   return int(std::lround(double(a) * b / c));

@@ -22,6 +22,7 @@
 
 #include "Accessible.h"
 #include "AccessibleChildren.h"
+#include "Backend.h"
 #include "Control.h"
 #include "FormQt.h"
 #include "NativeQt.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Backend.h"
 #include "FontFacesQt.h"
 #include "freetype/FontFace.h"
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Backend.h"
 #include "ColorQt.h"
 #include "FontQt.h"
 #include "TextCellQt.h"

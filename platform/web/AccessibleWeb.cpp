@@ -16,6 +16,7 @@
 
 #include "Accessible.h"
 #include "AccessibleChildren.h"
+#include "Backend.h"
 #include "Control.h"
 #include "Form.h"
 #include "FormWeb.h"

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Backend.h"
 #include "FontFacesWeb.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "Backend.h"
 #include "ColorWeb.h"
 #include "FontWeb.h"
 

@@ -13,6 +13,7 @@
 // [x] oleacc, ole32 and oleaut32 loaded only when a screen reader first
 //     asks, so that a start without one costs nothing
 
+#include "Backend.h"
 #include "WindowsWin32.h"
 
 #include <commctrl.h>

@@ -1,5 +1,6 @@
 #include "FontWin32.h"
 
+#include "Backend.h"
 #include "StringWin32.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Backend.h"
 #include "Form1Fixture.h"
 #include "Image.h"
 

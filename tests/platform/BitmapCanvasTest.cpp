@@ -1,3 +1,4 @@
+#include "Backend.h"
 #include "qt/BitmapCanvasQt.h"
 
 #include <gtest/gtest.h>

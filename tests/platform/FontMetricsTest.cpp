@@ -1,3 +1,4 @@
+#include "Backend.h"
 #include "qt/FontQt.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // has the focus or stands at the point, the screen read back by grabbing
 // the window as the offscreen platform paints it.
 
+#include "Backend.h"
 #include "TestDriver.h"
 
 #include <QAbstractButton>
