@@ -30,4 +30,9 @@ void TLabel::SetCaption(const String& caption) {
   AnnounceAccessibleChange(*this);
 }
 
+int TLabel::CaptionLeft() const {
+  if (alignment_ != TAlignment::taCenter) return Left();
+  return Left() + (Width() - TextWidth(font_, caption_)) / 2;
+}
+
 void TLabel::FitToCaption() { SetBoundsRecord(Left(), Top(), TextWidth(font_, caption_), TextCellHeight(font_)); }

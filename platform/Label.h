@@ -25,6 +25,9 @@ class TLabel : public TControl {
   void SetCaption(const String& caption);
   const TFont& Font() const { return font_; }
   TAlignment Alignment() const { return alignment_; }
+  // Where the caption's text cell starts in the form's client pixels: at
+  // the top of the bounds, centred in them or at their left edge.
+  int CaptionLeft() const;
 
   TLabelDriver& Driver() const { return *driver_; }
 

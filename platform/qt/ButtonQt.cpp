@@ -34,7 +34,7 @@ class ButtonWidget final : public QPushButton {
 class ButtonDriverQt final : public WindowDriver<TButtonDriver> {
  public:
   ButtonDriverQt(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked)
-      : WindowDriver(owner, button, d, new ButtonWidget(owner.Native().widget.get())) {
+      : TWindowDriver(owner, button, d, new ButtonWidget(owner.Native().widget.get())) {
     auto& pushButton = static_cast<ButtonWidget&>(*widget);
     pushButton.setText(ToQString(button.Caption()));
     QObject::connect(&pushButton, &QPushButton::clicked, std::move(clicked));

@@ -13,7 +13,7 @@ namespace {
 class CheckBoxDriverQt final : public WindowDriver<TCheckBoxDriver> {
  public:
   CheckBoxDriverQt(TForm& owner, const TCheckBox& checkBox, const TComponentDescription& d)
-      : WindowDriver(owner, checkBox, d, new QCheckBox(owner.Native().widget.get())),
+      : TWindowDriver(owner, checkBox, d, new QCheckBox(owner.Native().widget.get())),
         box_(static_cast<QCheckBox&>(*widget)) {
     box_.setText(ToQString(checkBox.Caption()));
     box_.setTristate(false);

@@ -26,10 +26,7 @@ class LabelDriverQt final : public TLabelDriver, public TSurfacePart {
   void Paint(QPainter& painter) const override {
     const QRect bounds = ToQRect(label_.Bounds());
     painter.fillRect(bounds, ToQColor(background_));
-    const int textWidth = TextWidth(label_.Font(), label_.Caption());
-    const int x = label_.Alignment() == TAlignment::taCenter ? bounds.left() + (bounds.width() - textWidth) / 2
-                                                             : bounds.left();
-    PaintTextCell(painter, x, bounds.top(), label_.Caption(), label_.Font(), background_);
+    PaintTextCell(painter, label_.CaptionLeft(), bounds.top(), label_.Caption(), label_.Font(), background_);
   }
 
  private:

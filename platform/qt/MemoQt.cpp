@@ -98,7 +98,7 @@ QString ParagraphsFrom(const String& text) {
 class MemoDriverQt final : public WindowDriver<TMemoDriver> {
  public:
   MemoDriverQt(TForm& owner, const TMemo& memo, const TComponentDescription& d)
-      : WindowDriver(owner, memo, d, new MemoWidget(owner.Native().widget.get())),
+      : TWindowDriver(owner, memo, d, new MemoWidget(owner.Native().widget.get())),
         memo_(static_cast<MemoWidget&>(*widget)) {}
 
   String Text() const override;

@@ -7,6 +7,8 @@
 // [x] deleted with the control's driver
 
 class QWidget;
+#include "WindowDriver.h"
+
 class TControl;
 class TForm;
 struct TComponentDescription;
@@ -26,11 +28,6 @@ class ControlWindow {
   QWidget* const widget;
 };
 
-// A kind's driver on its widget: the focus is the widget's.
+// A kind's driver on its widget.
 template <class KindDriver>
-class WindowDriver : public KindDriver, public ControlWindow {
- public:
-  using ControlWindow::ControlWindow;
-  bool Focused() const override { return HasFocus(); }
-  void SetFocus() override { TakeFocus(); }
-};
+using WindowDriver = TWindowDriver<KindDriver, ControlWindow>;

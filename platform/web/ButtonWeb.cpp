@@ -35,7 +35,7 @@ class ButtonDriverWeb final : public WindowDriver<TButtonDriver> {
  private:
   ButtonDriverWeb(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked,
                   TElement made)
-      : WindowDriver(owner, button, d, made, made), clicked_(std::move(clicked)) {
+      : TWindowDriver(owner, button, d, made, made), clicked_(std::move(clicked)) {
     SetTextContent(element, button.Caption());
   }
 

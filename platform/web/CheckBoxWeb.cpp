@@ -38,7 +38,7 @@ EM_JS(void, check_box_set_checked, (int box, bool checked), { Module.dom.get(box
 class CheckBoxDriverWeb final : public WindowDriver<TCheckBoxDriver> {
  public:
   CheckBoxDriverWeb(TForm& owner, const TCheckBox& checkBox, const TComponentDescription& d, TElement box)
-      : WindowDriver(owner, checkBox, d, box, check_box_outer(box)) {}
+      : TWindowDriver(owner, checkBox, d, box, check_box_outer(box)) {}
 
   bool Checked() const override { return check_box_checked(element) != 0; }
   void SetChecked(bool checked) override { check_box_set_checked(element, checked); }

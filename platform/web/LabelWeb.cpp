@@ -24,10 +24,7 @@ class LabelDriverWeb final : public TLabelDriver, public TSurfacePart {
   void Paint(TElement canvas) const override {
     const TRect bounds = label_.Bounds();
     FillCanvas(canvas, bounds, background_);
-    const int textWidth = TextWidth(label_.Font(), label_.Caption());
-    const int x = label_.Alignment() == TAlignment::taCenter ? bounds.Left + (bounds.Width() - textWidth) / 2
-                                                             : bounds.Left;
-    PaintTextCell(canvas, x, bounds.Top, label_.Caption(), label_.Font(), background_);
+    PaintTextCell(canvas, label_.CaptionLeft(), bounds.Top, label_.Caption(), label_.Font(), background_);
   }
 
  private:

@@ -79,7 +79,7 @@ String Value(TElement memo) {
 class MemoDriverWeb final : public WindowDriver<TMemoDriver> {
  public:
   MemoDriverWeb(TForm& owner, const TMemo& memo, const TComponentDescription& d, TElement textarea)
-      : WindowDriver(owner, memo, d, textarea, textarea) {}
+      : TWindowDriver(owner, memo, d, textarea, textarea) {}
 
   String Text() const override {
     const String value = Value(element);

@@ -9,6 +9,7 @@
 // [x] removed from the page with the control's driver
 
 #include "DomWeb.h"
+#include "WindowDriver.h"
 
 class TControl;
 class TForm;
@@ -33,14 +34,9 @@ class ControlWindow {
   const TElement outer;
 };
 
-// A kind's driver on its element: the focus is the element's.
+// A kind's driver on its element.
 template <class KindDriver>
-class WindowDriver : public KindDriver, public ControlWindow {
- public:
-  using ControlWindow::ControlWindow;
-  bool Focused() const override { return HasFocus(); }
-  void SetFocus() override { TakeFocus(); }
-};
+using WindowDriver = TWindowDriver<KindDriver, ControlWindow>;
 
 // The client area of the form, where its controls go.
 TElement ClientAreaOf(TForm& form);

@@ -12,7 +12,7 @@ namespace {
 class ButtonDriverWin32 final : public WindowDriver<TButtonDriver> {
  public:
   ButtonDriverWin32(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked)
-      : WindowDriver(owner, button, d, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, button.Caption()),
+      : TWindowDriver(owner, button, d, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, button.Caption()),
         clicked_(std::move(clicked)) {}
 
   void Command(WORD notification) override {

@@ -11,7 +11,7 @@ namespace {
 class CheckBoxDriverWin32 final : public WindowDriver<TCheckBoxDriver> {
  public:
   CheckBoxDriverWin32(TForm& owner, const TCheckBox& checkBox, const TComponentDescription& d)
-      : WindowDriver(owner, checkBox, d, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0, checkBox.Caption()) {}
+      : TWindowDriver(owner, checkBox, d, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0, checkBox.Caption()) {}
 
   bool Checked() const override { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   void SetChecked(bool checked) override {

@@ -27,10 +27,8 @@ class LabelDriverWin32 final : public TLabelDriver, public TSurfacePart {
     const HGDIOBJ previous = SelectObject(dc, handle_.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToColorRef(label_.Font().Color));
-    RECT area = ToRECT(label_.Bounds());
-    const UINT align = label_.Alignment() == TAlignment::taCenter ? DT_CENTER : DT_LEFT;
     const String& caption = label_.Caption();
-    DrawTextW(dc, WideOf(caption), int(caption.size()), &area, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    TextOutW(dc, label_.CaptionLeft(), label_.Top(), WideOf(caption), int(caption.size()));
     SelectObject(dc, previous);
   }
 

@@ -35,7 +35,7 @@ bool SendText(HWND control, const String& text) {
 class MemoDriverWin32 final : public WindowDriver<TMemoDriver> {
  public:
   MemoDriverWin32(TForm& owner, const TMemo& memo, const TComponentDescription& d)
-      : WindowDriver(owner, memo, d, L"EDIT", kMemoStyle, WS_EX_CLIENTEDGE, String()) {
+      : TWindowDriver(owner, memo, d, L"EDIT", kMemoStyle, WS_EX_CLIENTEDGE, String()) {
     // Zero lifts the limit to the most the control can hold.
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
   }

@@ -11,6 +11,7 @@
 
 #include "FontWin32.h"
 #include "String.h"
+#include "WindowDriver.h"
 
 class TControl;
 class TForm;
@@ -45,11 +46,6 @@ class ControlWindow {
   HWND hwnd;
 };
 
-// A kind's driver on its window: the focus is the window's.
+// A kind's driver on its window.
 template <class KindDriver>
-class WindowDriver : public KindDriver, public ControlWindow {
- public:
-  using ControlWindow::ControlWindow;
-  bool Focused() const override { return HasFocus(); }
-  void SetFocus() override { TakeFocus(); }
-};
+using WindowDriver = TWindowDriver<KindDriver, ControlWindow>;
