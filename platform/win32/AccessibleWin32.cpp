@@ -206,7 +206,6 @@ class FormAccessible final : public DelegatingAccessible {
     ScreenToClient(form_->hwnd, &point);
     const std::optional<std::size_t> index = form_->children->At(point.x, point.y);
     if (!index) return DelegatingAccessible::accHitTest(x, y, child);
-    VariantInit(child);
     const VARIANT id = IdOf(*index);
     if (!Part(id)) {
       IDispatch* object = nullptr;
