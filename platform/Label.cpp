@@ -15,10 +15,9 @@ TLabel::TLabel(TForm& owner, const TComponentDescription& description)
 
 TLabel::~TLabel() = default;
 
-void TLabel::Repaint(const TRect& before) {
-  driver_->Repaint(before);
-  driver_->Repaint(Bounds());
-}
+// The label keeps its top-left corner and its height, so the span of the
+// two areas is just what they cover together: one repaint for both.
+void TLabel::Repaint(const TRect& before) { driver_->Repaint(SpanOf(before, Bounds())); }
 
 void TLabel::SetCaption(const String& caption) {
   if (caption == caption_) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // A rectangle of pixels covering x in [Left, Right) and y in [Top, Bottom),
 // in the coordinates of the surface it belongs to.
 struct TRect {
@@ -10,3 +12,8 @@ struct TRect {
   bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
   bool operator==(const TRect&) const = default;
 };
+
+// The smallest rectangle that holds both.
+inline TRect SpanOf(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}

@@ -9,8 +9,7 @@ TTimer::TTimer(TForm& owner, const TComponentDescription& description)
       interval_(description.Interval),
       driver_(MakeTimerDriver(owner, [this] { Tick(); })) {}
 
-// The driver goes first, so that no tick reaches a timer half destroyed.
-TTimer::~TTimer() { driver_.reset(); }
+TTimer::~TTimer() = default;
 
 void TTimer::SetOnTimer(TNotifyEvent handler) {
   onTimer_ = std::move(handler);

@@ -34,6 +34,7 @@ class TTimer : public TComponent {
 
   int interval_;
   TNotifyEvent onTimer_;
+  // Last, so that it goes first: no tick reaches a timer half destroyed.
   std::unique_ptr<TTimerDriver> driver_;
 };
 
