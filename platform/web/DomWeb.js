@@ -15,6 +15,10 @@ Module.dom = {
 
   forget: function (handle) { this.elements[handle] = null; },
 
+  // Whether a key press is Tab. WebKitGTK names Shift+Tab by the keysym
+  // that GTK gives it, which has no key name, so the key's place tells.
+  isTab: function (event) { return event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab'); },
+
   // The layer's UTF-16 units at pointer as a JavaScript string, taken in
   // slices so that a long text stays within the engine's argument limit.
   text: function (pointer, length) {

@@ -20,7 +20,7 @@ constexpr int FrameLeft = 4, FrameRight = 4, FrameTop = 30, FrameBottom = 4;
 EM_JS(void, form_listen, (int frame, TForm::Impl* form), {
   var element = Module.dom.get(frame);
   element.addEventListener('keydown', function (event) {
-    if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (!Module.dom.isTab(event) || event.ctrlKey || event.altKey || event.metaKey) return;
     event.preventDefault();
     _WebFormTab(form, event.shiftKey);
   });

@@ -74,7 +74,7 @@ EM_JS(void, error_box_show, (const char16_t* text, int textLength, const char16_
     confirm();
   });
   box.addEventListener('keydown', function (event) {
-    if (event.key === 'Tab') {
+    if (Module.dom.isTab(event)) {
       event.preventDefault();
       ok.focus();
     } else if (event.key === 'Escape') {

@@ -4,6 +4,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const {after, before, test} = require('node:test');
 const {Session} = require('./harness');
 
@@ -11,38 +12,48 @@ let session;
 before(async () => { session = await Session.start(); });
 after(async () => { await session.stop(); });
 
-// The browser's accessibility tree, flattened to role and name.
-async function readerTree(window) {
-  const devtools = await window.page.createCDPSession();
-  const {nodes} = await devtools.send('Accessibility.getFullAXTree');
-  const value = (property) => (property && property.value) || '';
-  return nodes.filter((node) => !node.ignored).map((node) => ({
-    role: value(node.role),
-    name: value(node.name),
-    description: value(node.description),
-    live: value((node.properties || []).find((p) => p.name === 'live')?.value),
-  }));
+// The ids of what a screen reader finds under a role and a name, by the
+// engine's own computed role and name. ARIA 1.2 names a picture "img",
+// which some engines report as its newer synonym "image".
+async function found(window, roles, name) {
+  for (const role of [roles].flat()) {
+    const ids = await window.findAccessible(role, name);
+    if (ids.length > 0) return ids;
+  }
+  return [];
 }
 
 test('the controls are named, the digit is a polite live region and the chart describes its counts', async () => {
   const window = await session.open(session.copySite());
   try {
     for (let press = 0; press < 3; ++press) await window.clickButton();
-    const tree = await readerTree(window);
-    const find = (role, name) => tree.find((node) => node.role === role && (name === undefined || node.name === name));
-    assert.ok(find('textbox', 'Úvod'));
-    assert.ok(find('textbox', 'Fragment zdrojového kódu'));
-    assert.ok(find('button', 'Vygeneruj náhodné číslo'));
-    assert.ok(find('checkbox', 'Zobrazit fragmenty zdrojového kódu'));
-    const status = find('status');
-    assert.equal(status.live, 'polite');
+    assert.deepEqual(await found(window, 'textbox', 'Úvod'), ['Memo1']);
+    assert.deepEqual(await found(window, 'textbox', 'Fragment zdrojového kódu'), ['Memo2']);
+    assert.deepEqual(await found(window, 'button', 'Vygeneruj náhodné číslo'), ['Button1']);
+    assert.deepEqual(await found(window, 'checkbox', 'Zobrazit fragmenty zdrojového kódu'), ['CheckBox1']);
+    assert.deepEqual(await found(window, ['img', 'image'], 'Graf četností číslic'), ['Image1-reader']);
+    // The live region and the chart's description are read from the
+    // attributes that every engine's screen-reader bridge reads them from.
+    const reader = await window.evaluate(() => {
+      const label = document.getElementById('Label1-reader');
+      const chart = document.getElementById('Image1-reader');
+      const described = (chart.getAttribute('aria-describedby') || '').split(/\s+/).filter(Boolean);
+      return {
+        role: label.getAttribute('role'),
+        live: label.getAttribute('aria-live'),
+        text: label.textContent,
+        description: described.map((id) => document.getElementById(id).textContent).join(' '),
+        draftDescription: chart.hasAttribute('aria-description'),
+      };
+    });
+    assert.deepEqual([reader.role, reader.live, reader.text], ['status', 'polite', await window.digit()]);
     const counts = await window.barCounts();
-    const chart = find('image', 'Graf četností číslic');
-    assert.ok(chart, 'the chart is an image named by its name');
     const described = counts.map((count, d) => `${d}: ${count}`).join(', ');
-    assert.ok(chart.description.includes(described), chart.description);
-    assert.ok(chart.description.includes('3'), chart.description);
-    assert.ok(find('region', 'Náhodná čísla') || find('generic', 'Náhodná čísla'));
+    assert.ok(reader.description.includes(described), reader.description);
+    assert.ok(reader.description.includes('3'), reader.description);
+    assert.equal(reader.draftDescription, false);
+    const form = [...await found(window, 'region', 'Náhodná čísla'), ...await found(window, ['generic', 'group'], 'Náhodná čísla')];
+    assert.deepEqual(form, ['Form1']);
   } finally {
     await window.close();
   }
@@ -68,13 +79,10 @@ test('an audit by axe-core finds no serious or critical violation', async () => 
   const copy = session.copySite();
   const window = await session.open(copy);
   try {
-    // The page's policy admits no script but its own; the audit's is added
-    // through the DevTools protocol, past it.
-    await window.page.setBypassCSP(true);
-    await window.page.reload({waitUntil: 'load'});
-    await window.until(() => document.getElementById('Form1') && getComputedStyle(document.getElementById('Form1')).visibility === 'visible');
-    await window.page.addScriptTag({path: require.resolve('axe-core/axe.min.js')});
-    const results = await window.page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
+    // The page's policy admits no script but its own; the audit's comes
+    // through the engine's automation, which the policy does not govern.
+    await window.tab.evaluateSource(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+    const results = await window.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
     const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
     assert.deepEqual(serious.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(' ')})`), []);
   } finally {

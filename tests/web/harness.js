@@ -1,8 +1,9 @@
 // What the web tests share: a copy of the built site for each test, which
 // the test may change (a missing text, a text of its own), served by the
-// project's own serve command, and Debian's Chromium, headless, driven
-// through the DevTools protocol. Keys and mouse buttons go through
-// Input.dispatch*Event, which the browser takes as the user's own input.
+// project's own serve command, and one browser engine (driver/engines.js),
+// chosen by NAHODNA_BROWSER, in which every suite runs unchanged. Keys and
+// pointers go through the engine's own automation, which the browser takes
+// as the user's own input.
 
 'use strict';
 
@@ -11,7 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
-const puppeteer = require('puppeteer-core');
+const {launchEngine} = require('./driver/engines');
 
 const project = path.resolve(__dirname, '..', '..');
 const site = process.env.NAHODNA_SITE || path.join(project, 'build-web', 'site');
@@ -21,33 +22,39 @@ const Image1 = {left: 230, top: 224, width: 554, height: 193};
 const Button1 = {left: 8, top: 224, width: 216, height: 81};
 const CheckBox1 = {left: 8, top: 425, width: 201, height: 17};
 
+// Whether the form is shown: the page's condition for a ready window.
+function formShown() {
+  const form = document.getElementById('Form1');
+  return !!form && getComputedStyle(form).visibility === 'visible';
+}
+
 class Session {
-  // A server for a folder of site copies and one browser for the tests of a file.
+  // A server for a folder of site copies and one browser engine for the tests of a file.
   static async start() {
     const session = new Session();
     session.root = fs.mkdtempSync(path.join(os.tmpdir(), 'nahodna-web-'));
     // The serve command wants a page in the folder it serves; the copies
     // of the site are its subfolders.
     fs.writeFileSync(path.join(session.root, 'index.html'), '');
-    session.server = spawn('python3', [path.join(project, 'scripts', 'serve-web.py'), session.root, '--port', '0'],
+    session.server = spawn('python3', [path.join(project, 'scripts', 'serve-web.py'), session.root, '--port', '0',
+                                       '--log-requests'],
                            {stdio: ['ignore', 'pipe', 'inherit']});
+    session.requestListeners = new Set();
+    const lines = readline.createInterface({input: session.server.stdout});
     session.address = await new Promise((resolve, reject) => {
-      readline.createInterface({input: session.server.stdout}).once('line', resolve);
+      lines.once('line', resolve);
       session.server.once('exit', (code) => reject(new Error(`serve-web.py ended with ${code}`)));
     });
-    session.browser = await puppeteer.launch({
-      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-      headless: true,
-      args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync',
-             `--user-data-dir=${fs.mkdtempSync(path.join(os.tmpdir(), 'nahodna-chromium-'))}`],
-    });
+    lines.on('line', (line) => { for (const listener of session.requestListeners) listener(line); });
+    session.engine = await launchEngine();
     session.copies = 0;
     return session;
   }
 
+  get engineName() { return this.engine.name; }
+
   async stop() {
-    await this.browser.close();
+    await this.engine.close();
     this.server.kill();
     fs.rmSync(this.root, {recursive: true, force: true});
   }
@@ -62,77 +69,152 @@ class Session {
       if (bytes === null) fs.rmSync(path.join(folder, file));
       else fs.writeFileSync(path.join(folder, file), bytes);
     }
-    return {folder, url: `${this.address}${name}/`};
+    return {folder, name, url: `${this.address}${name}/`};
   }
 
-  // Opens the site copy in a fresh browser context, with no cache shared
-  // with other tests, and waits for the window (or the error box) to come.
-  async open(copy, {expectErrorBox = false, locale = 'cs-CZ'} = {}) {
-    const context = await this.browser.createBrowserContext();
-    const page = await context.newPage();
-    // The browser's language, which chooses the code page of unmarked texts.
-    const devtools = await page.createCDPSession();
-    await devtools.send('Emulation.setUserAgentOverride', {userAgent: await this.browser.userAgent(), acceptLanguage: locale});
-    await page.setViewport({width: 900, height: 700});
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(error.message));
-    page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
-    await page.goto(copy.url, {waitUntil: 'load'});
-    if (expectErrorBox) await page.waitForSelector('dialog.error-box[open]');
-    else await page.waitForFunction(() => window.getComputedStyle(document.getElementById('Form1') || document.body).visibility === 'visible' && document.getElementById('Form1'));
-    return new Window(page, copy, problems);
+  // A fresh page of the engine, with no cache shared with other tests, at
+  // an address; `locale` is the browser's language, which chooses the code
+  // page of unmarked texts, `scale` its device pixel ratio.
+  async openPage(url, {locale = 'cs-CZ', scale = 1, width = 900, height = 700} = {}) {
+    const tab = await this.engine.open({width, height, scale, locale});
+    await tab.goto(url);
+    return tab;
+  }
+
+  // Opens the site copy and waits for the window (or the error box) to come.
+  async open(copy, {expectErrorBox = false, ...options} = {}) {
+    const window = new Window(await this.openPage(copy.url, options), copy, this);
+    if (expectErrorBox) await window.until(() => !!document.querySelector('dialog.error-box[open]'));
+    else await window.until(formShown);
+    return window;
   }
 }
 
 // The program's window in one page, as a user meets it.
 class Window {
-  constructor(page, copy, problems) {
-    this.page = page;
+  constructor(tab, copy, session) {
+    this.tab = tab;
     this.copy = copy;
-    this.problems = problems;
+    this.session = session;
   }
 
-  async close() { await this.page.browserContext().close(); }
+  // The page's errors and console errors so far, or null where the engine
+  // reports none (WebKit's WebDriver has no console).
+  get problems() { return this.tab.problems; }
+
+  async close() {
+    for (const listener of this.listeners || []) this.session.requestListeners.delete(listener);
+    await this.tab.close();
+  }
+
+  async evaluate(fn, ...args) { return this.tab.evaluate(fn, ...args); }
+
+  // Counts the requests for each text file of this copy that the page makes
+  // from now on, as the server sees them.
+  countLoads() {
+    const loads = {};
+    const prefix = `/${this.copy.name}/`;
+    const listener = (line) => {
+      if (!line.startsWith(prefix)) return;
+      const name = line.slice(prefix.length).split('?')[0];
+      if (name.endsWith('.txt')) loads[name] = (loads[name] || 0) + 1;
+    };
+    this.session.requestListeners.add(listener);
+    (this.listeners ||= []).push(listener);
+    return loads;
+  }
 
   // Where the client area's (x, y) is in the page.
   async at(x, y) {
-    const origin = await this.page.evaluate(() => {
+    const origin = await this.evaluate(() => {
       const bounds = document.querySelector('#Form1 .surface').getBoundingClientRect();
       return {x: bounds.left, y: bounds.top};
     });
     return {x: origin.x + x, y: origin.y + y};
   }
 
-  async press(key) { await this.page.keyboard.press(key); }
-
-  async pressShiftTab() {
-    await this.page.keyboard.down('Shift');
-    await this.page.keyboard.press('Tab');
-    await this.page.keyboard.up('Shift');
+  // Where the centre of the first element that the selector finds is in the page.
+  async centreOf(selector) {
+    return this.evaluate((s) => {
+      const bounds = document.querySelector(s).getBoundingClientRect();
+      return {x: bounds.left + bounds.width / 2, y: bounds.top + bounds.height / 2};
+    }, selector);
   }
 
-  async click(x, y, options = {}) {
-    const point = await this.at(x, y);
-    await this.page.mouse.click(point.x, point.y, options);
+  async keyDown(key) { await this.tab.key('down', key); }
+  async keyUp(key) { await this.tab.key('up', key); }
+
+  async press(key) {
+    await this.keyDown(key);
+    await this.keyUp(key);
+  }
+
+  async pressShiftTab() {
+    await this.keyDown('Shift');
+    await this.press('Tab');
+    await this.keyUp('Shift');
+  }
+
+  // Types a text key by key, as a user at the keyboard.
+  async type(text) { for (const character of text) await this.press(character); }
+
+  // Moves the focus the way a script of the page would, not the user.
+  async focus(id) { await this.evaluate((i) => document.getElementById(i).focus(), id); }
+
+  // A pointer of one kind ('mouse', 'pen' or 'touch') through steps of
+  // WebDriver's actions, at page coordinates.
+  async pointer(kind, steps) { await this.tab.pointer(kind, steps); }
+
+  // Presses at a page point: `count` presses of a mouse button (0 left,
+  // 1 middle, 2 right), or taps of a pen or a finger.
+  async pressAt(point, {button = 0, count = 1, kind = 'mouse'} = {}) {
+    const steps = [{type: 'pointerMove', x: point.x, y: point.y}];
+    for (let i = 0; i < count; ++i) steps.push({type: 'pointerDown', button}, {type: 'pointerUp', button});
+    await this.pointer(kind, steps);
+  }
+
+  // Drags a pointer from one page point to another in a few steps.
+  async drag(from, to, {kind = 'mouse', steps = 5} = {}) {
+    const moves = [];
+    for (let i = 1; i <= steps; ++i) {
+      moves.push({type: 'pointerMove', x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps});
+    }
+    await this.pointer(kind, [{type: 'pointerMove', ...from}, {type: 'pointerDown', button: 0}, ...moves,
+                              {type: 'pointerUp', button: 0}]);
+  }
+
+  static buttonNumber(button) { return {left: 0, middle: 1, right: 2}[button]; }
+
+  // A press at the client area's (x, y), with any mouse button, or a tap.
+  async click(x, y, {button = 'left', count = 1, kind = 'mouse'} = {}) {
+    await this.pressAt(await this.at(x, y), {button: Window.buttonNumber(button), count, kind});
+  }
+
+  async clickElement(selector, options = {}) {
+    await this.pressAt(await this.centreOf(selector), options);
   }
 
   // A press on the chart at its own (x, y), with any mouse button.
   async clickChart(x, y, button = 'left', clickCount = 1) {
-    const point = await this.at(Image1.left + x, Image1.top + y);
-    await this.page.mouse.click(point.x, point.y, {button, count: clickCount});
+    await this.click(Image1.left + x, Image1.top + y, {button, count: clickCount});
   }
 
   async clickButton() { await this.click(Button1.left + 100, Button1.top + 40); }
   async tickCheckBox() { await this.click(CheckBox1.left + 6, CheckBox1.top + 8); }
 
-  async focused() { return this.page.evaluate(() => document.activeElement && document.activeElement.id); }
-  async memo(name) { return this.page.evaluate((id) => document.getElementById(id).value, name); }
-  async checked() { return this.page.evaluate(() => document.getElementById('CheckBox1').checked); }
-  async digit() { return this.page.evaluate(() => document.getElementById('Label1-reader').textContent); }
+  async focused() { return this.evaluate(() => document.activeElement && document.activeElement.id); }
+  async memo(name) { return this.evaluate((id) => document.getElementById(id).value, name); }
+  async checked() { return this.evaluate(() => document.getElementById('CheckBox1').checked); }
+  async digit() { return this.evaluate(() => document.getElementById('Label1-reader').textContent); }
+
+  async screenshot() { return this.tab.screenshot(); }
+
+  // The ids of the elements that a screen reader finds with this role and name.
+  async findAccessible(role, name) { return this.tab.findAccessible(role, name); }
 
   // The surface's pixels in an area of client pixels, as 0xRRGGBB values.
   async pixels(left, top, width, height) {
-    return this.page.evaluate((l, t, w, h) => {
+    return this.evaluate((l, t, w, h) => {
       const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(l, t, w, h).data;
       const out = [];
       for (let i = 0; i < data.length; i += 4) out.push(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
@@ -159,10 +241,16 @@ class Window {
 
   // Waits until the function of the page holds; a broken test then fails
   // instead of hanging.
-  async until(predicate, ...args) { await this.page.waitForFunction(predicate, {timeout: 5000}, ...args); }
+  async until(predicate, ...args) {
+    const deadline = Date.now() + 5000;
+    while (!(await this.evaluate(predicate, ...args))) {
+      if (Date.now() > deadline) throw new Error(`timed out waiting for ${predicate}`);
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  }
 
   async errorBox() {
-    return this.page.evaluate(() => {
+    return this.evaluate(() => {
       const box = document.querySelector('dialog.error-box[open]');
       if (!box) return null;
       return {
@@ -177,4 +265,4 @@ class Window {
   }
 }
 
-module.exports = {Session, Window, Image1, Button1, CheckBox1, site};
+module.exports = {Session, Window, Image1, Button1, CheckBox1, site, formShown};

@@ -19,16 +19,6 @@ function shown(file) {
   return fs.readFileSync(path.join(site, file), 'utf8').replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
 }
 
-// Counts the requests for each text file that the page makes.
-function countLoads(window) {
-  const loads = {};
-  window.page.on('request', (request) => {
-    const name = new URL(request.url()).pathname.split('/').pop();
-    if (name.endsWith('.txt')) loads[name] = (loads[name] || 0) + 1;
-  });
-  return loads;
-}
-
 describe('fragments', () => {
   const presses = [
     {what: 'the left button on row 150', y: 150, button: 'left', file: 't10_Img1.txt'},
@@ -56,7 +46,7 @@ describe('fragments', () => {
   test('the button shows its fragment after drawing, at every press', async () => {
     const window = await session.open(session.copySite());
     try {
-      const loads = countLoads(window);
+      const loads = window.countLoads();
       await window.tickCheckBox();
       await window.clickButton();
       assert.equal(await window.memo('Memo2'), shown('t10_Butt1.txt'));
@@ -71,7 +61,7 @@ describe('fragments', () => {
   test('unticked, no press reads a file, and unticking leaves the last fragment', async () => {
     const window = await session.open(session.copySite());
     try {
-      const loads = countLoads(window);
+      const loads = window.countLoads();
       await window.clickButton();
       await window.clickChart(300, 100);
       assert.deepEqual(loads, {});
@@ -94,14 +84,14 @@ describe('fragments', () => {
     const copy = session.copySite();
     const window = await session.open(copy);
     try {
-      const loads = countLoads(window);
+      const loads = window.countLoads();
       await window.tickCheckBox();
       await window.clickChart(300, 100, 'left', 2);
       await window.until(() => document.getElementById('Memo2').value !== '');
       assert.equal(loads['t10_Img1.txt'], 2);
       // What the learner typed is replaced by the next load.
-      await window.page.focus('#Memo2');
-      await window.page.keyboard.type('x');
+      await window.focus('Memo2');
+      await window.type('x');
       fs.writeFileSync(path.join(copy.folder, 't10_Img1.txt'), '\xEF\xBB\xBFupraveno\r\n', 'latin1');
       await window.clickChart(300, 100);
       assert.equal(await window.memo('Memo2'), 'upraveno\n');
@@ -170,9 +160,9 @@ describe('missing files', () => {
     const window = await session.open(copy);
     try {
       await window.tickCheckBox();
-      await window.page.focus('#Button1');
+      await window.focus('Button1');
       await window.press('Enter');
-      await window.page.waitForSelector('dialog.error-box[open]');
+      await window.until(() => !!document.querySelector('dialog.error-box[open]'));
       const box = await window.errorBox();
       assert.equal(box.caption, 'nahodna-cisla');
       assert.equal(box.text, `Cannot open file "${copy.url}t10_Butt1.txt". File not found.`);
@@ -202,7 +192,7 @@ describe('missing files', () => {
     try {
       await window.tickCheckBox();
       await window.clickChart(300, 151);
-      await window.page.waitForSelector('dialog.error-box[open]');
+      await window.until(() => !!document.querySelector('dialog.error-box[open]'));
       const box = await window.errorBox();
       assert.equal(box.text, `Cannot open file "${copy.url}t10_Img1_dole.txt". Moved to ${new URL(copy.url).pathname}t10_Img1_dole.txt/.`);
       await window.press('Enter');
@@ -217,14 +207,14 @@ describe('missing files', () => {
     try {
       await window.tickCheckBox();
       await window.clickChart(100, 50);
-      await window.page.waitForSelector('dialog.error-box[open]');
+      await window.until(() => !!document.querySelector('dialog.error-box[open]'));
       const line = () => window.pixels(264, 552, 14 * 20, 12);
       const first = await line();
       await new Promise((resolve) => setTimeout(resolve, 400));
       assert.notDeepEqual(await line(), first);
       await window.clickButton();
       assert.equal((await window.barCounts()).reduce((a, b) => a + b), 0);
-      assert.equal(await window.page.$$eval('dialog.error-box', (boxes) => boxes.length), 1);
+      assert.equal(await window.evaluate(() => document.querySelectorAll('dialog.error-box').length), 1);
       await window.press('Escape');
       assert.equal(await window.errorBox(), null);
       assert.equal(await window.focused(), 'CheckBox1');
@@ -239,8 +229,8 @@ describe('missing files', () => {
     try {
       const box = await window.errorBox();
       assert.equal(box.text, `Cannot open file "${copy.url}t10_uvod.txt". File not found.`);
-      assert.equal(await window.page.$eval('#Form1', (form) => getComputedStyle(form).visibility), 'hidden');
-      await window.page.click('dialog.error-box button');
+      assert.equal(await window.evaluate(() => getComputedStyle(document.getElementById('Form1')).visibility), 'hidden');
+      await window.clickElement('dialog.error-box button');
       await window.until(() => getComputedStyle(document.getElementById('Form1')).visibility === 'visible');
       assert.equal(await window.memo('Memo1'), 'Memo1');
       assert.equal(await window.focused(), 'Memo1');
@@ -260,8 +250,8 @@ describe('safety', () => {
       await window.clickButton();
       assert.equal(await window.memo('Memo1'), markup);
       assert.equal(await window.memo('Memo2'), markup);
-      assert.equal(await window.page.evaluate(() => window.ran), undefined);
-      assert.equal(await window.page.$$eval('#Form1 img, #Form1 b, #Form1 script', (found) => found.length), 1);
+      assert.equal(await window.evaluate(() => window.ran === undefined), true);
+      assert.equal(await window.evaluate(() => document.querySelectorAll('#Form1 img, #Form1 b, #Form1 script').length), 1);
     } finally {
       await window.close();
     }

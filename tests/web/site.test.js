@@ -40,9 +40,12 @@ test('the page comes with its policy, runs no inline script, and its faces are l
   assert.doesNotMatch(page, /\son[a-z]+=/);
   const window = await session.open(copy);
   try {
-    const faces = await window.page.evaluate(() => [...document.fonts].map((face) => [face.family, face.status]));
+    // Firefox gives a family's name in quotes, as CSS writes it.
+    const faces = await window.evaluate(() => [...document.fonts].map((face) => [face.family.replace(/^"|"$/g, ''), face.status]));
     assert.deepEqual(faces.sort(), [['Courier New', 'loaded'], ['Tahoma', 'loaded']].sort());
-    assert.deepEqual(window.problems, []);
+    // WebKit's WebDriver reports nothing of the console: the page's
+    // errors are seen in Chromium and Firefox only.
+    if (window.problems !== null) assert.deepEqual(window.problems, []);
   } finally {
     await window.close();
   }
@@ -60,7 +63,7 @@ test('the label\'s cell is the served Tahoma\'s Windows ascent and descent at 96
   const cell = Math.round(tahoma.ascent * 96 / tahoma.unitsPerEm) + Math.round(tahoma.descent * 96 / tahoma.unitsPerEm);
   const window = await session.open(session.copySite());
   try {
-    assert.equal(await window.page.$eval('#Label1-reader', (label) => label.offsetHeight), cell);
+    assert.equal(await window.evaluate(() => document.getElementById('Label1-reader').offsetHeight), cell);
   } finally {
     await window.close();
   }
@@ -68,14 +71,12 @@ test('the label\'s cell is the served Tahoma\'s Windows ascent and descent at 96
 
 test('a page opened from a file says how to serve it', async () => {
   const copy = session.copySite();
-  const context = await session.browser.createBrowserContext();
+  const page = await session.openPage(`file://${copy.folder}/index.html`);
   try {
-    const page = await context.newPage();
-    await page.goto(`file://${copy.folder}/index.html`, {waitUntil: 'load'});
-    const notice = await page.$eval('.notice', (element) => element.textContent);
+    const notice = await page.evaluate(() => document.querySelector('.notice').textContent);
     assert.match(notice, /python3 scripts\/serve-web\.py/);
-    assert.equal(await page.$('#Form1'), null);
+    assert.equal(await page.evaluate(() => document.getElementById('Form1')), null);
   } finally {
-    await context.close();
+    await page.close();
   }
 });

@@ -37,7 +37,9 @@ describe('start-up', () => {
         const cell = await window.pixels(Image1.left + 40 + 45 * digit, Image1.top + 170, 8, 13);
         assert.ok(cell.some((pixel) => pixel < 0x808080), `label ${digit}`);
       }
-      assert.deepEqual(window.problems, []);
+      // WebKit's WebDriver reports nothing of the console: the page's
+      // errors are seen in Chromium and Firefox only.
+      if (window.problems !== null) assert.deepEqual(window.problems, []);
     } finally {
       await window.close();
     }
@@ -46,7 +48,7 @@ describe('start-up', () => {
   test('the window is 800 x 600 with its frame, its client area laid out as designed', async () => {
     const window = await opened();
     try {
-      const layout = await window.page.evaluate(() => {
+      const layout = await window.evaluate(() => {
         const form = document.getElementById('Form1');
         const client = form.querySelector('.client');
         const place = (id) => {
@@ -107,7 +109,7 @@ describe('keyboard', () => {
       await window.press('Escape');
       assert.equal(await window.focused(), 'Button1');
       assert.deepEqual(await window.barCounts(), [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]);
-      assert.equal(await window.page.$('dialog'), null);
+      assert.equal(await window.evaluate(() => document.querySelector('dialog')), null);
     } finally {
       await window.close();
     }
@@ -188,22 +190,19 @@ describe('credit line', () => {
   test('follows the window\'s size when the learner drags its corner', async () => {
     const window = await opened();
     try {
-      const corner = await window.page.evaluate(() => {
+      const corner = await window.evaluate(() => {
         const bounds = document.getElementById('Form1').getBoundingClientRect();
         return {x: bounds.right - 3, y: bounds.bottom - 3};
       });
-      await window.page.mouse.move(corner.x, corner.y);
-      await window.page.mouse.down();
-      await window.page.mouse.move(corner.x + 60, corner.y + 40, {steps: 5});
-      await window.page.mouse.up();
-      const size = await window.page.evaluate(() => {
+      await window.drag(corner, {x: corner.x + 60, y: corner.y + 40});
+      const size = await window.evaluate(() => {
         const form = document.getElementById('Form1');
         return [form.offsetWidth, form.offsetHeight];
       });
       assert.deepEqual(size, [860, 640]);
       // Neither the drag nor a press on the frame's edge takes the focus away.
       assert.equal(await window.focused(), 'Memo1');
-      await window.page.mouse.click(corner.x - 797 + 1, corner.y - 300);
+      await window.pressAt({x: corner.x - 797 + 1, y: corner.y - 300});
       assert.equal(await window.focused(), 'Memo1');
       // At 860 x 640 the line starts at x = 430 - 136 = 294, y = 592.
       await window.until(() => {
@@ -212,7 +211,7 @@ describe('credit line', () => {
         return false;
       });
       // The controls stay where they were.
-      const memo = await window.page.evaluate(() => {
+      const memo = await window.evaluate(() => {
         const e = document.getElementById('Memo2');
         return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
       });

@@ -1,0 +1,96 @@
+// Chromium (Blink), from Debian's package, headless, through the DevTools
+// protocol. Pointer steps become Input.dispatchMouseEvent (a mouse or a
+// pen) and Input.dispatchTouchEvent (a finger), which the browser takes as
+// the user's own input; the browser's language is set per page.
+
+'use strict';
+
+const {PuppeteerEngine, PuppeteerTab} = require('./puppeteer');
+
+const kButtons = ['left', 'middle', 'right'];
+const kButtonBits = {left: 1, right: 2, middle: 4};
+// Two presses this close in time and place make a double click, as the
+// desktop counts them.
+const kDoubleClickMs = 500;
+const kDoubleClickPixels = 4;
+
+class ChromiumEngine extends PuppeteerEngine {
+  static async launch() {
+    // The browser as a user starts it has its sandbox; as root it cannot.
+    const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+    return new ChromiumEngine(await PuppeteerEngine.launchBrowser({
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      args: [...sandbox, '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync'],
+    }));
+  }
+
+  get name() { return 'chromium'; }
+
+  async open({width, height, scale, locale}) {
+    const page = await this.newPage({width, height, scale});
+    const devtools = await page.createCDPSession();
+    await devtools.send('Emulation.setUserAgentOverride', {userAgent: await this.browser.userAgent(), acceptLanguage: locale});
+    return new ChromiumTab(page, devtools);
+  }
+}
+
+class ChromiumTab extends PuppeteerTab {
+  constructor(page, devtools) {
+    super(page);
+    this.devtools = devtools;
+    this.at = {x: 0, y: 0};
+    this.held = 0;
+    this.lastPress = {time: -Infinity, x: 0, y: 0, count: 0};
+    this.touching = false;
+  }
+
+  async pointer(kind, steps) {
+    for (const step of steps) {
+      if (step.type === 'pause') await new Promise((resolve) => setTimeout(resolve, step.duration));
+      else if (kind === 'touch') await this.touch(step);
+      else await this.mouse(kind, step);
+    }
+  }
+
+  async mouse(pointerType, step) {
+    if (step.type === 'pointerMove') this.at = {x: step.x, y: step.y};
+    // A move names the button held down, as a drag does.
+    const held = kButtons.find((name) => this.held & kButtonBits[name]) || 'none';
+    const button = step.type === 'pointerMove' ? held : kButtons[step.button || 0];
+    if (step.type === 'pointerDown') {
+      this.held |= kButtonBits[button];
+      this.lastPress = this.countPress();
+    }
+    if (step.type === 'pointerUp') this.held &= ~kButtonBits[button];
+    const type = {pointerMove: 'mouseMoved', pointerDown: 'mousePressed', pointerUp: 'mouseReleased'}[step.type];
+    await this.devtools.send('Input.dispatchMouseEvent', {
+      type, button, pointerType, ...this.at,
+      buttons: this.held | (step.type === 'pointerDown' ? kButtonBits[button] : 0),
+      clickCount: step.type === 'pointerMove' ? 0 : this.lastPress.count,
+    });
+  }
+
+  countPress() {
+    const now = Date.now(), last = this.lastPress;
+    const near = Math.abs(this.at.x - last.x) <= kDoubleClickPixels && Math.abs(this.at.y - last.y) <= kDoubleClickPixels;
+    const count = near && now - last.time <= kDoubleClickMs ? last.count + 1 : 1;
+    return {time: now, ...this.at, count};
+  }
+
+  // A finger: the page is told it has a touch screen before the first one.
+  async touch(step) {
+    if (!this.touching) {
+      await this.devtools.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 1});
+      this.touching = true;
+    }
+    if (step.type === 'pointerMove') this.at = {x: step.x, y: step.y};
+    if (step.type === 'pointerMove' && !this.fingerDown) return;
+    if (step.type === 'pointerDown') this.fingerDown = true;
+    if (step.type === 'pointerUp') this.fingerDown = false;
+    const type = {pointerMove: 'touchMove', pointerDown: 'touchStart', pointerUp: 'touchEnd'}[step.type];
+    await this.devtools.send('Input.dispatchTouchEvent', {type, touchPoints: step.type === 'pointerUp' ? [] : [this.at]});
+  }
+}
+
+module.exports = ChromiumEngine;

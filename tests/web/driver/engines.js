@@ -1,0 +1,35 @@
+// The browser engines that every suite runs in, each behind one small
+// adapter with the same operations, so that a case is written once:
+//
+//   engine.open({width, height, scale, locale}) -> a tab, in a fresh context
+//   engine.close()
+//   tab.goto(url), tab.close()
+//   tab.evaluate(fn, ...args)        runs fn in the page, returns its result
+//   tab.evaluateSource(text)         runs a script's text in the page
+//   tab.key('down' | 'up', key)      trusted key input, by key name
+//   tab.pointer(kind, steps)         trusted 'mouse', 'pen' or 'touch' input:
+//                                    WebDriver's pointerMove (viewport x, y),
+//                                    pointerDown / pointerUp (button) and pause
+//   tab.screenshot()                 the viewport as PNG bytes
+//   tab.setScale(ratio)              a new device pixel ratio, as a zoom does
+//   tab.findAccessible(role, name)   ids of elements with that computed role and name
+//   tab.problems                     the page's errors, or null where the engine tells none
+//
+// NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.
+
+'use strict';
+
+const adapters = {
+  chromium: () => require('./chromium'),
+  firefox: () => require('./firefox'),
+  webkit: () => require('./webkit'),
+};
+
+function engineName() { return process.env.NAHODNA_BROWSER || 'chromium'; }
+
+async function launchEngine(name = engineName()) {
+  if (!adapters[name]) throw new Error(`NAHODNA_BROWSER is '${name}'; the engines are ${Object.keys(adapters).join(', ')}`);
+  return adapters[name]().launch();
+}
+
+module.exports = {launchEngine, engineName, engines: Object.keys(adapters)};

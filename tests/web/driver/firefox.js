@@ -1,0 +1,44 @@
+// Firefox ESR (Gecko), from Debian's package, headless, through WebDriver
+// BiDi, which puppeteer-core speaks to it without a driver of its own.
+// Pointer steps go to the browser as they are, as WebDriver actions of a
+// mouse, a pen or a finger; the browser's language is set per context.
+
+'use strict';
+
+const {PuppeteerEngine, PuppeteerTab} = require('./puppeteer');
+
+class FirefoxEngine extends PuppeteerEngine {
+  static async launch() {
+    return new FirefoxEngine(await PuppeteerEngine.launchBrowser({
+      browser: 'firefox',
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+      extraPrefsFirefox: {
+        // No connections of its own to anywhere but the test server.
+        'app.update.enabled': false,
+        'browser.safebrowsing.malware.enabled': false,
+        'browser.safebrowsing.phishing.enabled': false,
+        'network.captive-portal-service.enabled': false,
+        'network.connectivity-service.enabled': false,
+      },
+    }));
+  }
+
+  get name() { return 'firefox'; }
+
+  async open({width, height, scale, locale}) {
+    const page = await this.newPage({width, height, scale});
+    await page.mainFrame().browsingContext.setLocaleOverride(locale);
+    return new FirefoxTab(page);
+  }
+}
+
+class FirefoxTab extends PuppeteerTab {
+  async pointer(kind, steps) {
+    const actions = steps.map((step) => (step.type === 'pointerMove' ? {...step, x: Math.round(step.x), y: Math.round(step.y)} : step));
+    await this.page.mainFrame().browsingContext.performActions([
+      {type: 'pointer', id: kind, parameters: {pointerType: kind}, actions},
+    ]);
+  }
+}
+
+module.exports = FirefoxEngine;

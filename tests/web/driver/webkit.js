@@ -1,0 +1,182 @@
+// WebKitGTK (WebKit, Safari's engine), from Debian's webkit2gtk-driver:
+// WebKitWebDriver starts its MiniBrowser for every page, driven by
+// WebDriver's standard commands through selenium-webdriver, with input as
+// WebDriver actions. The browser takes its language and its device pixel
+// ratio (GDK_SCALE, whole numbers only) from its environment, so a driver
+// is started for each such pair that a suite asks for. Without a display
+// of its own it gets one from Xvfb.
+
+'use strict';
+
+const {execFileSync, spawn} = require('node:child_process');
+const fs = require('node:fs');
+const net = require('node:net');
+const os = require('node:os');
+const path = require('node:path');
+const {Builder} = require('selenium-webdriver');
+const {Command, Name} = require('selenium-webdriver/lib/command');
+
+const kMiniBrowser = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// WebDriver's code points for the keys the suites press.
+const kKeys = {
+  Tab: '\uE004', Enter: '\uE007', Escape: '\uE00C', Space: ' ', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+  Backspace: '\uE003', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+};
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const {port} = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// WebKitGTK takes the browser's language from the C library's locale,
+// which must exist: it is compiled from Debian's locale sources (package
+// locales) into a folder of the tests' own, which LOCPATH names.
+const kLocales = path.join(os.tmpdir(), 'nahodna-locales');
+
+function localeEnvironment(locale) {
+  const name = `${locale.replace(/-/g, '_')}.UTF-8`;
+  if (!fs.existsSync(path.join(kLocales, name))) {
+    fs.mkdirSync(kLocales, {recursive: true});
+    execFileSync('localedef', ['-i', locale.replace(/-/g, '_'), '-f', 'UTF-8', path.join(kLocales, name)]);
+  }
+  return {LOCPATH: kLocales, LC_ALL: name, LANGUAGE: ''};
+}
+
+// One WebKitWebDriver process, with the environment its browsers get.
+class DriverProcess {
+  static async start(environment) {
+    const port = await freePort();
+    const process_ = spawn('WebKitWebDriver', [`--port=${port}`], {
+      env: {...process.env, ...environment}, stdio: ['ignore', 'ignore', 'inherit'],
+    });
+    const url = `http://127.0.0.1:${port}`;
+    for (let tries = 0; ; ++tries) {
+      try {
+        if ((await fetch(`${url}/status`)).ok) break;
+      } catch (error) {
+        if (tries > 100) throw new Error(`WebKitWebDriver did not answer on ${url}: ${error.message}`);
+      }
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return Object.assign(new DriverProcess(), {process: process_, url});
+  }
+
+  stop() { this.process.kill(); }
+}
+
+// An Xvfb server on a display number that it picks itself, so that suites
+// side by side never share one.
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                         {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
+    server.once('error', reject);
+    server.once('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
+    let number = '';
+    server.stdio[3].on('data', (data) => {
+      number += data;
+      if (number.includes('\n')) resolve({server, display: `:${number.trim()}`});
+    });
+  });
+}
+
+class WebKitEngine {
+  static async launch() {
+    const engine = new WebKitEngine();
+    if (!process.env.DISPLAY) engine.xvfb = await startXvfb();
+    return engine;
+  }
+
+  constructor() { this.drivers = new Map(); }
+  get name() { return 'webkit'; }
+
+  async close() {
+    for (const driver of this.drivers.values()) (await driver).stop();
+    if (this.xvfb) this.xvfb.server.kill();
+  }
+
+  driverFor(locale, scale) {
+    if (!Number.isInteger(scale)) throw new Error(`WebKitGTK takes whole device pixel ratios only, not ${scale}`);
+    const key = `${locale} ${scale}`;
+    if (!this.drivers.has(key)) {
+      const display = this.xvfb ? {DISPLAY: this.xvfb.display} : {};
+      this.drivers.set(key, DriverProcess.start({...display, ...localeEnvironment(locale), GDK_SCALE: String(scale)}));
+    }
+    return this.drivers.get(key);
+  }
+
+  async open({width, height, scale, locale}) {
+    const driver = await this.driverFor(locale, scale);
+    const session = await new Builder().usingServer(driver.url).withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']},
+    }).build();
+    const tab = new WebKitTab(session);
+    await tab.fitViewport(width, height);
+    return tab;
+  }
+}
+
+class WebKitTab {
+  constructor(session) {
+    this.session = session;
+    // WebKit's WebDriver reports nothing of the page's console.
+    this.problems = null;
+  }
+
+  async goto(url) { await this.session.get(url); }
+  async close() { await this.session.quit(); }
+
+  // The window is made large enough for a viewport of this size.
+  async fitViewport(width, height) {
+    const window = this.session.manage().window();
+    await window.setRect({width, height});
+    const inner = await this.evaluate(() => [innerWidth, innerHeight]);
+    await window.setRect({width: 2 * width - inner[0], height: 2 * height - inner[1]});
+  }
+
+  // WebDriver waits for a promise that the script returns.
+  async evaluate(fn, ...args) {
+    return this.session.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+  }
+
+  async evaluateSource(source) { await this.session.executeScript(source); }
+
+  async actions(source) {
+    await this.session.execute(new Command(Name.ACTIONS).setParameter('actions', [source]));
+  }
+
+  async key(type, key) {
+    const value = kKeys[key] || key;
+    await this.actions({type: 'key', id: 'keyboard', actions: [{type: type === 'down' ? 'keyDown' : 'keyUp', value}]});
+  }
+
+  async pointer(kind, steps) {
+    const actions = steps.map((step) => (step.type === 'pointerMove' ? {...step, x: Math.round(step.x), y: Math.round(step.y)} : step));
+    await this.actions({type: 'pointer', id: kind, parameters: {pointerType: kind}, actions});
+  }
+
+  async screenshot() { return Buffer.from(await this.session.takeScreenshot(), 'base64'); }
+
+  async setScale() { throw new Error('WebKitGTK keeps the device pixel ratio it was started with'); }
+
+  // WebDriver's computed role and label of every element with an id.
+  async findAccessible(role, name) {
+    const found = [];
+    for (const element of await this.session.findElements({css: '[id]'})) {
+      if ((await element.getAriaRole()) === role && (await element.getAccessibleName()) === name) {
+        found.push(await element.getAttribute('id'));
+      }
+    }
+    return found;
+  }
+}
+
+module.exports = WebKitEngine;
