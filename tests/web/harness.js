@@ -53,6 +53,10 @@ class Session {
 
   get engineName() { return this.engine.name; }
 
+  // Why this engine cannot give the input a case needs ('touch', 'pen'), or
+  // null if it can; such a case is skipped there with that reason.
+  cannot(what) { return this.engine.cannot(what); }
+
   async stop() {
     await this.engine.close();
     this.server.kill();

@@ -26,6 +26,7 @@ class ChromiumEngine extends PuppeteerEngine {
   }
 
   get name() { return 'chromium'; }
+  cannot() { return null; }
 
   async open({width, height, scale, locale}) {
     const page = await this.newPage({width, height, scale});

@@ -14,6 +14,8 @@
 //   tab.setScale(ratio)              a new device pixel ratio, as a zoom does
 //   tab.findAccessible(role, name)   ids of elements with that computed role and name
 //   tab.problems                     the page's errors, or null where the engine tells none
+//   engine.cannot(what)              why the engine's automation cannot give
+//                                    'touch' or 'pen' input, or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.
 

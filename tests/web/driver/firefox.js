@@ -25,6 +25,10 @@ class FirefoxEngine extends PuppeteerEngine {
 
   get name() { return 'firefox'; }
 
+  cannot(what) {
+    return what === 'pen' ? 'Firefox\'s WebDriver has no pen: its actions refuse pointerType "pen"' : null;
+  }
+
   async open({width, height, scale, locale}) {
     const page = await this.newPage({width, height, scale});
     await page.mainFrame().browsingContext.setLocaleOverride(locale);

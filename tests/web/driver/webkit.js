@@ -97,6 +97,10 @@ class WebKitEngine {
   constructor() { this.drivers = new Map(); }
   get name() { return 'webkit'; }
 
+  cannot(what) {
+    return what === 'touch' ? 'WebKitGTK\'s WebDriver gives a touch pointer to the page as a mouse' : null;
+  }
+
   async close() {
     for (const driver of this.drivers.values()) (await driver).stop();
     if (this.xvfb) this.xvfb.server.kill();
