@@ -29,4 +29,31 @@ Module.dom = {
     var start = pointer >> 1;
     for (var i = 0; i < text.length; ++i) HEAPU16[start + i] = text.charCodeAt(i);
   },
+
+  // Tells a finger's or a pen's double tap, since event.detail counts taps
+  // differently in each engine: a tap within 500 ms, the desktop's usual
+  // double-click time, and 8 pixels of the one before is the double one (a
+  // fingertip lands less exactly than a mouse, whose box is 4 pixels). The
+  // tap after it starts anew, as a third click does on the desktop.
+  doubleTaps: function () {
+    var last = null;
+    return function (event) {
+      var isDouble = last !== null && event.timeStamp - last.time <= 500 &&
+                     Math.abs(event.clientX - last.x) <= 8 && Math.abs(event.clientY - last.y) <= 8;
+      last = isDouble ? null : {time: event.timeStamp, x: event.clientX, y: event.clientY};
+      return isDouble;
+    };
+  },
+
+  // A press of the left button, a finger or a pen on `target` gives
+  // `control` the focus, as on the desktop. Safari, and Firefox on macOS,
+  // leave a clicked button or check box unfocused, and WebKit even takes the
+  // focus from where it was, unless the press's own default is kept back.
+  focusOnPress: function (target, control) {
+    target.addEventListener('mousedown', function (event) {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      control.focus({preventScroll: true});
+    });
+  },
 };

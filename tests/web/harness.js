@@ -67,7 +67,9 @@ class Session {
 
   // Opens the site copy in a fresh browser context, with no cache shared
   // with other tests, and waits for the window (or the error box) to come.
-  async open(copy, {expectErrorBox = false, locale = 'cs-CZ'} = {}) {
+  // With expectNotice it waits for the page's notice instead; with holdWasm
+  // the program's .wasm is held back until the window's releaseWasm().
+  async open(copy, {expectErrorBox = false, expectNotice = false, holdWasm = false, locale = 'cs-CZ'} = {}) {
     const context = await this.browser.createBrowserContext();
     const page = await context.newPage();
     // The browser's language, which chooses the code page of unmarked texts.
@@ -77,11 +79,27 @@ class Session {
     const problems = [];
     page.on('pageerror', (error) => problems.push(error.message));
     page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
-    await page.goto(copy.url, {waitUntil: 'load'});
-    if (expectErrorBox) await page.waitForSelector('dialog.error-box[open]');
-    else await page.waitForFunction(() => window.getComputedStyle(document.getElementById('Form1') || document.body).visibility === 'visible' && document.getElementById('Form1'));
-    return new Window(page, copy, problems);
+    const held = holdWasm ? await holdRequests(page, (url) => url.endsWith('.wasm')) : null;
+    await page.goto(copy.url, {waitUntil: holdWasm ? 'domcontentloaded' : 'load'});
+    const window = new Window(page, copy, problems);
+    window.held = held;
+    if (holdWasm) await page.waitForSelector('.window-place');
+    else if (expectErrorBox) await page.waitForSelector('dialog.error-box[open]');
+    else if (expectNotice) await page.waitForSelector('.notice');
+    else await window.untilShown();
+    return window;
   }
+}
+
+// Holds back the page's requests whose address matches, until release().
+async function holdRequests(page, matches) {
+  const held = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (matches(request.url())) held.push(request);
+    else request.continue();
+  });
+  return {release: () => Promise.all(held.splice(0).map((request) => request.continue()))};
 }
 
 // The program's window in one page, as a user meets it.
@@ -175,6 +193,89 @@ class Window {
       };
     });
   }
+
+  // Waits until the program's window is shown.
+  async untilShown() {
+    await this.page.waitForFunction(() => document.getElementById('Form1') && window.getComputedStyle(document.getElementById('Form1')).visibility === 'visible');
+  }
+
+  // Lets the .wasm held back by open's holdWasm go on, and waits for the window.
+  async releaseWasm() {
+    await this.held.release();
+    await this.untilShown();
+  }
+
+  // A finger's tap at the client area's (x, y): touch start and end there.
+  async tap(x, y) {
+    const point = await this.at(x, y);
+    await this.page.touchscreen.tap(point.x, point.y);
+  }
+
+  // Two taps at the client area's (x, y), one straight after the other.
+  async doubleTap(x, y) {
+    await this.tap(x, y);
+    await this.tap(x, y);
+  }
+
+  // A pen's tip put down and lifted at the client area's (x, y).
+  async pen(x, y) {
+    const point = await this.at(x, y);
+    const devtools = await this.page.createCDPSession();
+    for (const type of ['mousePressed', 'mouseReleased'])
+      await devtools.send('Input.dispatchMouseEvent', {type, x: point.x, y: point.y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1, pointerType: 'pen'});
+    await devtools.detach();
+  }
+
+  // A finger put down at the client area's (x, y), moved in five steps to (toX, toY), and lifted.
+  async touchDrag(x, y, toX, toY) {
+    const from = await this.at(x, y), to = await this.at(toX, toY);
+    await this.page.touchscreen.touchStart(from.x, from.y);
+    for (let step = 1; step <= 5; ++step)
+      await this.page.touchscreen.touchMove(from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5);
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // The mouse's left button pressed at the client area's (x, y), moved in five steps to (toX, toY), and released.
+  async mouseDrag(x, y, toX, toY) {
+    const from = await this.at(x, y), to = await this.at(toX, toY);
+    await this.page.mouse.move(from.x, from.y);
+    await this.page.mouse.down();
+    await this.page.mouse.move(to.x, to.y, {steps: 5});
+    await this.page.mouse.up();
+  }
+
+  // From now on the page is a touch screen's: no pointer that hovers, a coarse one.
+  async asTouchScreen() {
+    await this.page.emulateMediaFeatures([{name: 'hover', value: 'none'}, {name: 'pointer', value: 'coarse'}]);
+  }
+
+  // The computed value of a CSS property of the element with that id.
+  async styleOf(id, property) {
+    return this.page.evaluate((i, p) => window.getComputedStyle(document.getElementById(i)).getPropertyValue(p), id, property);
+  }
+
+  // The window's outer size, [width, height], frame included.
+  async outerSize() {
+    return this.page.evaluate(() => [document.getElementById('Form1').offsetWidth, document.getElementById('Form1').offsetHeight]);
+  }
+
+  // The text of the first element the selector finds, or null when none does.
+  async text(selector) {
+    return this.page.evaluate((s) => { const e = document.querySelector(s); return e && e.textContent; }, selector);
+  }
+
+  // From now on, how many requests the page makes for each file, by its name.
+  countRequests() {
+    const counts = {};
+    this.page.on('request', (request) => {
+      const name = decodeURIComponent(new URL(request.url()).pathname.split('/').pop());
+      counts[name] = (counts[name] || 0) + 1;
+    });
+    return counts;
+  }
+
+  // A screenshot of the page, as a PNG file.
+  async screenshot(file) { await this.page.screenshot({path: file}); }
 }
 
 module.exports = {Session, Window, Image1, Button1, CheckBox1, site};
