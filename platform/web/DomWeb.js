@@ -49,11 +49,12 @@ Module.dom = {
   // `control` the focus, as on the desktop. Safari, and Firefox on macOS,
   // leave a clicked button or check box unfocused, and WebKit even takes the
   // focus from where it was, unless the press's own default is kept back.
+  // The focus ring stays for the keyboard, as after a press by the browser.
   focusOnPress: function (target, control) {
     target.addEventListener('mousedown', function (event) {
       if (event.button !== 0) return;
       event.preventDefault();
-      control.focus({preventScroll: true});
+      control.focus({preventScroll: true, focusVisible: false});
     });
   },
 };

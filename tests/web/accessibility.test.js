@@ -42,6 +42,9 @@ test('the controls are named, the digit is a polite live region and the chart de
     const described = counts.map((count, d) => `${d}: ${count}`).join(', ');
     assert.ok(chart.description.includes(described), chart.description);
     assert.ok(chart.description.includes('3'), chart.description);
+    // Read through aria-describedby, which every engine supports, not the draft aria-description.
+    assert.ok((await window.text('#Image1-description')).includes(described));
+    assert.equal(await window.text('[aria-description]'), null);
     assert.ok(find('region', 'Náhodná čísla') || find('generic', 'Náhodná čísla'));
   } finally {
     await window.close();

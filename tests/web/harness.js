@@ -246,7 +246,8 @@ class Window {
 
   // From now on the page is a touch screen's: no pointer that hovers, a coarse one.
   async asTouchScreen() {
-    await this.page.emulateMediaFeatures([{name: 'hover', value: 'none'}, {name: 'pointer', value: 'coarse'}]);
+    const devtools = await this.page.createCDPSession();
+    await devtools.send('Emulation.setEmulatedMedia', {features: [{name: 'hover', value: 'none'}, {name: 'pointer', value: 'coarse'}]});
   }
 
   // The computed value of a CSS property of the element with that id.
@@ -273,6 +274,15 @@ class Window {
     });
     return counts;
   }
+
+  // A finger put down at the client area's (x, y) and left there.
+  async touchDown(x, y) {
+    const point = await this.at(x, y);
+    await this.page.touchscreen.touchStart(point.x, point.y);
+  }
+
+  // The finger put down by touchDown lifted.
+  async touchUp() { await this.page.touchscreen.touchEnd(); }
 
   // A screenshot of the page, as a PNG file.
   async screenshot(file) { await this.page.screenshot({path: file}); }

@@ -41,6 +41,7 @@
 
   var loading = document.createElement('div');
   loading.className = 'window-place';
+  loading.id = 'loading';
   loading.setAttribute('role', 'status');
   loading.textContent = 'Načítá se\u2026';
   desktop.appendChild(loading);
@@ -141,12 +142,22 @@
   });
   function isRefusal(error) { return refused || /Content.Security.Policy|CSP|unsafe-eval/i.test(String(error)); }
 
+  // Asks the server again for a script that did not load, to tell why.
+  function scriptNotLoaded(url) {
+    var file = decodeURIComponent(new URL(url).pathname.split('/').pop());
+    if (refused) return failed(causes.policy());
+    fetch(url, {method: 'HEAD'}).then(function (response) {
+      failed(response.ok ? causes.unreachable(file) : causes.notServed(file, (response.status + ' ' + response.statusText).trim()));
+    }, function () {
+      failed(causes.unreachable(file));
+    });
+  }
+
   // A script that does not load, or stops with an error, before the window stands.
   window.addEventListener('error', function (event) {
     var target = event.target;
     if (target instanceof HTMLScriptElement) {
-      var file = decodeURIComponent(new URL(target.src).pathname.split('/').pop());
-      failed(refused ? causes.policy() : causes.unreachable(file));
+      scriptNotLoaded(target.src);
     } else if (target === window) {
       failed(causes.scriptError(event.message));
     }
