@@ -18,8 +18,8 @@ EM_JS(int, button_create, (int client, void* button), {
   var element = document.createElement('button');
   element.type = 'button';
   element.className = 'button';
-  element.addEventListener('click', function () { _WebButtonClicked(button); });
   Module.dom.focusOnPress(element, element);
+  element.addEventListener('click', function () { _WebButtonClicked(button); });
   element.addEventListener('keydown', function (event) {
     if (event.key === 'Enter' && event.repeat) event.preventDefault();
   });

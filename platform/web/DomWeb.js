@@ -46,15 +46,16 @@ Module.dom = {
   },
 
   // A press of the left button, a finger or a pen on `target` gives
-  // `control` the focus, as on the desktop. Safari, and Firefox on macOS,
-  // leave a clicked button or check box unfocused, and WebKit even takes the
-  // focus from where it was, unless the press's own default is kept back.
-  // The focus ring stays for the keyboard, as after a press by the browser.
+  // `control` the focus, as on the desktop, without the focus ring that the
+  // keyboard shows. Safari, and Firefox on macOS, leave a clicked button or
+  // check box unfocused, and WebKit even takes the focus away once the press
+  // is handled: the click that follows gives it back, before anything else
+  // that the click does (an error box takes the focus from there).
   focusOnPress: function (target, control) {
-    target.addEventListener('mousedown', function (event) {
-      if (event.button !== 0) return;
-      event.preventDefault();
-      control.focus({preventScroll: true, focusVisible: false});
-    });
+    function focus() {
+      if (document.activeElement !== control) control.focus({preventScroll: true, focusVisible: false});
+    }
+    target.addEventListener('mousedown', function (event) { if (event.button === 0) focus(); });
+    target.addEventListener('click', focus);
   },
 };

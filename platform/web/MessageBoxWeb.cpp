@@ -82,10 +82,9 @@ EM_JS(void, error_box_show, (const char16_t* text, int textLength, const char16_
       confirm();
     }
   });
-  // A press beside OK leaves the focus where it is; one on OK gives it the
-  // focus in every engine, so that Enter goes on confirming.
-  box.addEventListener('mousedown', function (event) { event.preventDefault(); });
-  Module.dom.focusOnPress(ok, ok);
+  box.addEventListener('mousedown', function (event) {
+    if (event.target !== ok) event.preventDefault();
+  });
   document.body.appendChild(box);
   box.showModal();
   ok.focus();
