@@ -174,8 +174,8 @@ describe('the window\'s corner', () => {
   // below its top, and the window is 800 x 600.
   const corner = {x: 800 - 4 - 3, y: 600 - 30 - 3};
   const drags = [
-    {what: 'a finger', drag: (w, x, y, toX, toY) => w.touchDrag(x, y, toX, toY)},
-    {what: 'the mouse', drag: (w, x, y, toX, toY) => w.mouseDrag(x, y, toX, toY)},
+    {what: 'a finger', drag: (w, x, y, toX, toY) => w.touchDrag(x, y, toX, toY), press: (w, x, y) => w.tap(x, y)},
+    {what: 'the mouse', drag: (w, x, y, toX, toY) => w.mouseDrag(x, y, toX, toY), press: (w, x, y) => w.click(x, y)},
   ];
   for (const drag of drags) {
     test(`${drag.what} resizes the window by it, the focus staying where it was`, async () => {
@@ -183,6 +183,9 @@ describe('the window\'s corner', () => {
       try {
         await drag.drag(window, corner.x, corner.y, corner.x + 60, corner.y + 40);
         assert.deepEqual(await window.outerSize(), [860, 640]);
+        assert.equal(await window.focused(), 'Memo1');
+        // Nor does a press on the frame's left edge take it.
+        await drag.press(window, -3, 300);
         assert.equal(await window.focused(), 'Memo1');
         // The surface follows: at 860 x 640 the credit line starts at x = 294, y = 592.
         await window.until(() => {
