@@ -5,7 +5,8 @@
 //
 // [x] the label a polite live region holding its caption, so each new digit is heard
 // [x] the image an image named by its name, described by its description
-// [x] a windowed control's name and description set on its element
+// [x] a windowed control's name set on its element, its description in a
+//     hidden element that the control's aria-describedby names
 // [x] the page holds the children in the layer's order, which the browser's
 //     tree follows
 
@@ -28,7 +29,9 @@ namespace {
 // The element that stands for a painted part in the browser's tree.
 struct PaintedPartProxy {
   TElement element = 0;
-  // For an image: the element its description is read from.
+  // For an image, and for a windowed control: the hidden element its
+  // description is read from, through aria-describedby, which every engine
+  // reads.
   TElement description = 0;
 };
 
@@ -43,6 +46,15 @@ std::map<const TForm*, ExposedForm>& ExposedForms() {
   return forms;
 }
 
+// A hidden element in the client area that describes `described`.
+TElement MakeDescription(TElement client, TElement described, const String& name) {
+  const TElement description = CreateElement("div", client);
+  SetAttribute(description, "id", name + u"-description");
+  SetAttribute(description, "hidden", u"");
+  SetAttribute(described, "aria-describedby", name + u"-description");
+  return description;
+}
+
 PaintedPartProxy MakeProxy(TElement client, TPaintedRole role, const String& name) {
   PaintedPartProxy proxy;
   proxy.element = CreateElement("div", client);
@@ -54,10 +66,7 @@ PaintedPartProxy MakeProxy(TElement client, TPaintedRole role, const String& nam
     SetAttribute(proxy.element, "aria-atomic", u"true");
   } else {
     SetAttribute(proxy.element, "role", u"img");
-    proxy.description = CreateElement("div", client);
-    SetAttribute(proxy.description, "id", name + u"-description");
-    SetAttribute(proxy.description, "hidden", u"");
-    SetAttribute(proxy.element, "aria-describedby", name + u"-description");
+    proxy.description = MakeDescription(client, proxy.element, name);
   }
   return proxy;
 }
@@ -79,7 +88,7 @@ const ControlWindow* WindowOf(const TAccessibleChild& child) {
 void HandTexts(const TAccessibleChild& child, const PaintedPartProxy& proxy) {
   if (const ControlWindow* window = WindowOf(child)) {
     SetOrRemove(window->element, "aria-label", child.Name());
-    SetOrRemove(window->element, "aria-description", child.Description());
+    SetTextContent(proxy.description, child.Description());
     return;
   }
   if (!proxy.element) return;
@@ -101,10 +110,12 @@ void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> chil
   for (std::size_t index = 0; index < children->Count(); ++index) {
     const TAccessibleChild& child = (*children)[index];
     PaintedPartProxy& proxy = exposed.proxies.emplace_back();
-    if (const ControlWindow* window = WindowOf(child))
+    if (const ControlWindow* window = WindowOf(child)) {
       AppendElement(client, window->outer);  // the page's order becomes the children's
-    else
+      proxy.description = MakeDescription(client, window->element, child.Control()->Name());
+    } else {
       proxy = MakeProxy(client, child.Role(), child.Control()->Name());
+    }
     HandTexts(child, proxy);
   }
 }

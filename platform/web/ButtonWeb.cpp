@@ -1,6 +1,7 @@
 // A push button on the web: the page's own <button>, which the browser
-// clicks for a press of the mouse, of Space and of Enter while it has the
-// focus; it is no form's default button, and Esc does nothing.
+// clicks for a press of the mouse, a tap, and Space and Enter while it has
+// the focus; a press gives it the focus in every engine. It is no form's
+// default button, and Esc does nothing.
 
 #include <emscripten.h>
 
@@ -17,6 +18,7 @@ EM_JS(int, button_create, (int client, void* button), {
   var element = document.createElement('button');
   element.type = 'button';
   element.className = 'button';
+  Module.dom.focusOnPress(element, element);
   element.addEventListener('click', function () { _WebButtonClicked(button); });
   element.addEventListener('keydown', function (event) {
     if (event.key === 'Enter' && event.repeat) event.preventDefault();

@@ -1,6 +1,7 @@
 // A check box on the web: the page's own check box with its caption as its
-// <label>, so that a click on either, or Space, toggles it, and screen
-// readers name it by its caption.
+// <label>, so that a click or a tap on either, or Space, toggles it, and
+// screen readers name it by its caption; a press on either gives the box
+// the focus in every engine.
 
 #include <emscripten.h>
 
@@ -24,6 +25,7 @@ EM_JS(int, check_box_create, (int client, const char16_t* name, int nameLength, 
   label.htmlFor = box.id;
   label.textContent = Module.dom.text(caption, captionLength);
   outer.append(box, label);
+  Module.dom.focusOnPress(outer, box);
   Module.dom.get(client).appendChild(outer);
   Module.dom.add(outer);
   return Module.dom.add(box);

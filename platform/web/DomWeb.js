@@ -33,4 +33,33 @@ Module.dom = {
     var start = pointer >> 1;
     for (var i = 0; i < text.length; ++i) HEAPU16[start + i] = text.charCodeAt(i);
   },
+
+  // Tells a finger's or a pen's double tap, since event.detail counts taps
+  // differently in each engine: a tap within 500 ms, the desktop's usual
+  // double-click time, and 8 pixels of the one before is the double one (a
+  // fingertip lands less exactly than a mouse, whose box is 4 pixels). The
+  // tap after it starts anew, as a third click does on the desktop.
+  doubleTaps: function () {
+    var last = null;
+    return function (event) {
+      var isDouble = last !== null && event.timeStamp - last.time <= 500 &&
+                     Math.abs(event.clientX - last.x) <= 8 && Math.abs(event.clientY - last.y) <= 8;
+      last = isDouble ? null : {time: event.timeStamp, x: event.clientX, y: event.clientY};
+      return isDouble;
+    };
+  },
+
+  // A press of the left button, a finger or a pen on `target` gives
+  // `control` the focus, as on the desktop, without the focus ring that the
+  // keyboard shows. Safari, and Firefox on macOS, leave a clicked button or
+  // check box unfocused, and WebKit even takes the focus away once the press
+  // is handled: the click that follows gives it back, before anything else
+  // that the click does (an error box takes the focus from there).
+  focusOnPress: function (target, control) {
+    function focus() {
+      if (document.activeElement !== control) control.focus({preventScroll: true, focusVisible: false});
+    }
+    target.addEventListener('mousedown', function (event) { if (event.button === 0) focus(); });
+    target.addEventListener('click', focus);
+  },
 };

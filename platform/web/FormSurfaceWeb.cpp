@@ -11,20 +11,30 @@ namespace {
 // The canvas keeps to the client area's size; presses of the left, middle
 // and right buttons go to the layer, and none of them moves the focus,
 // selects, scrolls or opens the browser's menu, as a press on a desktop
-// window's own surface does none of these.
+// window's own surface does none of these. A finger or a pen presses as the
+// left button when it touches (Module.dom.pressOf, DomWeb.js), and the
+// page then neither zooms nor sends the mouse events that follow a touch.
 EM_JS(int, surface_create, (int client, int width, int height, FormSurface* surface), {
   var canvas = document.createElement('canvas');
   canvas.className = 'surface';
   canvas.width = width;
   canvas.height = height;
   canvas.setAttribute('aria-hidden', 'true');
+  function press(button, event, isDouble) {
+    var bounds = canvas.getBoundingClientRect();
+    _WebSurfaceMouseDown(surface, button, event.shiftKey, event.ctrlKey, event.altKey, isDouble,
+                         Math.floor(event.clientX - bounds.left), Math.floor(event.clientY - bounds.top));
+  }
+  var isDoubleTap = Module.dom.doubleTaps();
+  canvas.addEventListener('pointerdown', function (event) {
+    if (event.pointerType === 'mouse' || !event.isPrimary) return;
+    event.preventDefault();
+    press(0, event, isDoubleTap(event));
+  });
   canvas.addEventListener('mousedown', function (event) {
     event.preventDefault();
     var button = [0, 2, 1][event.button];
-    if (button === undefined) return;
-    var bounds = canvas.getBoundingClientRect();
-    _WebSurfaceMouseDown(surface, button, event.shiftKey, event.ctrlKey, event.altKey, event.detail === 2,
-                         Math.floor(event.clientX - bounds.left), Math.floor(event.clientY - bounds.top));
+    if (button !== undefined) press(button, event, event.detail === 2);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   Module.dom.get(client).prepend(canvas);

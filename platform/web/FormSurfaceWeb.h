@@ -10,6 +10,7 @@
 // [x] a repaint wipes what the form's canvas drew in its area
 // [x] resizing keeps what stays inside and paints only what it uncovers
 // [x] mouse presses of the three buttons on the painted parts, no browser menu
+// [x] a finger or a pen presses as the left button, its double tap a double click
 
 #include <cstdint>
 #include <vector>

@@ -15,8 +15,9 @@ namespace {
 constexpr int FrameLeft = 4, FrameRight = 4, FrameTop = 30, FrameBottom = 4;
 
 // Tab is taken before the browser's own focus navigation, which would walk
-// on to the page and the browser itself. Resizing by the corner reaches the
-// layer through a ResizeObserver.
+// on to the page and the browser itself. A press on the caption bar or the
+// frame leaves the focus where it is, as on the desktop. Resizing by the
+// corner reaches the layer through a ResizeObserver.
 EM_JS(void, form_listen, (int frame, TForm::Impl* form), {
   var element = Module.dom.get(frame);
   element.addEventListener('keydown', function (event) {
@@ -24,18 +25,44 @@ EM_JS(void, form_listen, (int frame, TForm::Impl* form), {
     event.preventDefault();
     _WebFormTab(form, event.shiftKey);
   });
-  // A press on the caption bar leaves the focus where it is, as on the
-  // desktop. One on the frame is the browser's, which resizes by the corner
-  // and takes the focus away meanwhile; it goes back once the press ends.
   element.querySelector('.caption').addEventListener('mousedown', function (event) { event.preventDefault(); });
   element.addEventListener('mousedown', function (event) {
-    if (event.target !== element) return;
-    var kept = document.activeElement;
-    window.addEventListener('mouseup', function () {
-      if (kept && kept !== document.body && kept.isConnected) kept.focus({preventScroll: true});
-    }, {once: true, capture: true});
+    if (event.target === element) event.preventDefault();
   });
   new ResizeObserver(function () { _WebFormResized(form); }).observe(element);
+});
+
+// The corner that resizes the window, for a mouse, a finger and a pen
+// alike: the window follows the pointer, which the corner holds until it is
+// lifted, and its size is set as the browser's own resizing of an element
+// sets it (min-width and min-height keep it from vanishing).
+EM_JS(void, form_add_size_grip, (int frame), {
+  var element = Module.dom.get(frame);
+  var grip = document.createElement('div');
+  grip.className = 'size-grip';
+  grip.setAttribute('aria-hidden', 'true');
+  element.appendChild(grip);
+  grip.addEventListener('mousedown', function (event) { event.preventDefault(); });
+  grip.addEventListener('pointerdown', function (start) {
+    if (start.button !== 0) return;
+    start.preventDefault();
+    grip.setPointerCapture(start.pointerId);
+    var width = element.offsetWidth, height = element.offsetHeight;
+    function follow(move) {
+      if (move.pointerId !== start.pointerId) return;
+      element.style.width = Math.round(width + move.clientX - start.clientX) + 'px';
+      element.style.height = Math.round(height + move.clientY - start.clientY) + 'px';
+    }
+    function end(up) {
+      if (up.pointerId !== start.pointerId) return;
+      grip.removeEventListener('pointermove', follow);
+      grip.removeEventListener('pointerup', end);
+      grip.removeEventListener('pointercancel', end);
+    }
+    grip.addEventListener('pointermove', follow);
+    grip.addEventListener('pointerup', end);
+    grip.addEventListener('pointercancel', end);
+  });
 });
 
 // The page's place for windows, or its body in a page that has none.
@@ -99,6 +126,7 @@ TForm::Impl::Impl(TForm& owner, const TFormDescription& description) : form(owne
   SetStyle(window, "height", std::to_string(clientHeight + FrameTop + FrameBottom) + "px");
   surface = std::make_unique<FormSurface>(client, color, clientWidth, clientHeight);
   canvas = std::make_unique<TCanvas>(std::make_unique<TFormCanvasDriver>(form, *surface));
+  form_add_size_grip(window);
   form_listen(window, this);
 }
 

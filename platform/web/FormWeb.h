@@ -4,6 +4,7 @@
 //
 // [x] a frame with a caption bar (icon and title) around the client area
 // [x] outer size set and read with the frame included; resizable by its corner
+//     with a mouse, a finger or a pen
 // [x] the form's surface (FormSurfaceWeb.h) under the windowed controls
 // [x] tab order by TabOrder; Tab and Shift+Tab go round it and never leave the window
 // [x] the first control in tab order focused when the window is shown with none focused

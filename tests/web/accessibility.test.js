@@ -43,7 +43,7 @@ test('the controls are named, the digit is a polite live region and the chart de
         live: label.getAttribute('aria-live'),
         text: label.textContent,
         description: described.map((id) => document.getElementById(id).textContent).join(' '),
-        draftDescription: chart.hasAttribute('aria-description'),
+        draftDescriptions: document.querySelectorAll('[aria-description]').length,
       };
     });
     assert.deepEqual([reader.role, reader.live, reader.text], ['status', 'polite', await window.digit()]);
@@ -51,7 +51,9 @@ test('the controls are named, the digit is a polite live region and the chart de
     const described = counts.map((count, d) => `${d}: ${count}`).join(', ');
     assert.ok(reader.description.includes(described), reader.description);
     assert.ok(reader.description.includes('3'), reader.description);
-    assert.equal(reader.draftDescription, false);
+    // Descriptions go through aria-describedby, which every engine supports,
+    // not the draft aria-description.
+    assert.equal(reader.draftDescriptions, 0);
     const form = [...await found(window, 'region', 'Náhodná čísla'), ...await found(window, ['generic', 'group'], 'Náhodná čísla')];
     assert.deepEqual(form, ['Form1']);
   } finally {

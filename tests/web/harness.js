@@ -13,6 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
 const {launchEngine} = require('./driver/engines');
+const {Gate} = require('./gate');
 
 const project = path.resolve(__dirname, '..', '..');
 const site = process.env.NAHODNA_SITE || path.join(project, 'build-web', 'site');
@@ -53,9 +54,22 @@ class Session {
 
   get engineName() { return this.engine.name; }
 
-  // Why this engine cannot give the input a case needs ('touch', 'pen'), or
-  // null if it can; such a case is skipped there with that reason.
+  // Why this engine cannot give the input a case needs ('touch', 'pen',
+  // 'touch screen'), or null if it can.
   cannot(what) { return this.engine.cannot(what); }
+
+  // Skips the test `t` in an engine that cannot give one of these inputs,
+  // with the engine's reason, and says whether it did.
+  skipWithout(t, ...inputs) {
+    for (const what of inputs) {
+      const why = this.cannot(what);
+      if (why) {
+        t.skip(why);
+        return true;
+      }
+    }
+    return false;
+  }
 
   async stop() {
     await this.engine.close();
@@ -86,13 +100,22 @@ class Session {
   }
 
   // Opens the site copy and waits for the window (or the error box) to come.
-  async open(copy, {expectErrorBox = false, ...options} = {}) {
-    const window = new Window(await this.openPage(copy.url, options), copy, this);
-    if (expectErrorBox) await window.until(() => !!document.querySelector('dialog.error-box[open]'));
-    else await window.until(formShown);
+  // With expectNotice it waits for the page's notice instead; with holdWasm
+  // the program's .wasm is held back until the window's releaseWasm(), and
+  // it waits for the window's place.
+  async open(copy, {expectErrorBox = false, expectNotice = false, holdWasm = false, ...options} = {}) {
+    const gate = holdWasm ? await Gate.start(this.address, (url) => url.endsWith('.wasm')) : null;
+    const url = gate ? `${gate.address}${copy.name}/` : copy.url;
+    const window = new Window(await this.openPage(url, options), copy, this);
+    window.gate = gate;
+    if (holdWasm) await window.until(() => !!document.querySelector('.window-place'));
+    else if (expectErrorBox) await window.until(() => !!document.querySelector('dialog.error-box[open]'));
+    else if (expectNotice) await window.until(() => !!document.querySelector('.notice'));
+    else await window.untilShown();
     return window;
   }
 }
+
 
 // The program's window in one page, as a user meets it.
 class Window {
@@ -109,24 +132,28 @@ class Window {
   async close() {
     for (const listener of this.listeners || []) this.session.requestListeners.delete(listener);
     await this.tab.close();
+    if (this.gate) await this.gate.stop();
   }
 
   async evaluate(fn, ...args) { return this.tab.evaluate(fn, ...args); }
 
-  // Counts the requests for each text file of this copy that the page makes
-  // from now on, as the server sees them.
-  countLoads() {
-    const loads = {};
+  // Counts the requests for each file of this copy that the page makes
+  // from now on, by the file's name, as the server sees them.
+  countRequests(counted = () => true) {
+    const counts = {};
     const prefix = `/${this.copy.name}/`;
     const listener = (line) => {
       if (!line.startsWith(prefix)) return;
-      const name = line.slice(prefix.length).split('?')[0];
-      if (name.endsWith('.txt')) loads[name] = (loads[name] || 0) + 1;
+      const name = decodeURIComponent(line.slice(prefix.length).split('?')[0]);
+      if (counted(name)) counts[name] = (counts[name] || 0) + 1;
     };
     this.session.requestListeners.add(listener);
     (this.listeners ||= []).push(listener);
-    return loads;
+    return counts;
   }
+
+  // The same for the text files alone.
+  countLoads() { return this.countRequests((name) => name.endsWith('.txt')); }
 
   // Where the client area's (x, y) is in the page.
   async at(x, y) {
@@ -246,8 +273,11 @@ class Window {
   // Waits until the function of the page holds; a broken test then fails
   // instead of hanging.
   async until(predicate, ...args) {
+    // The answer is made a boolean in the page: an element, say, does not
+    // cross every engine's protocol as something true.
+    const holds = new Function('...args', `return !!(${predicate})(...args);`);
     const deadline = Date.now() + 5000;
-    while (!(await this.evaluate(predicate, ...args))) {
+    while (!(await this.evaluate(holds, ...args))) {
       if (Date.now() > deadline) throw new Error(`timed out waiting for ${predicate}`);
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
@@ -266,6 +296,57 @@ class Window {
         modal: box.matches(':modal'),
       };
     });
+  }
+
+  // Waits until the program's window is shown.
+  async untilShown() { await this.until(formShown); }
+
+  // Lets the .wasm held back by open's holdWasm go on, and waits for the window.
+  async releaseWasm() {
+    this.gate.release();
+    await this.untilShown();
+  }
+
+  // A finger's tap at the client area's (x, y): touch start and end there.
+  async tap(x, y) { await this.click(x, y, {kind: 'touch'}); }
+
+  // Two taps at the client area's (x, y), one straight after the other.
+  async doubleTap(x, y) { await this.click(x, y, {kind: 'touch', count: 2}); }
+
+  // A pen's tip put down and lifted at the client area's (x, y).
+  async pen(x, y) { await this.click(x, y, {kind: 'pen'}); }
+
+  // A finger put down at the client area's (x, y), moved in five steps to (toX, toY), and lifted.
+  async touchDrag(x, y, toX, toY) { await this.drag(await this.at(x, y), await this.at(toX, toY), {kind: 'touch'}); }
+
+  // The mouse's left button pressed at the client area's (x, y), moved in five steps to (toX, toY), and released.
+  async mouseDrag(x, y, toX, toY) { await this.drag(await this.at(x, y), await this.at(toX, toY)); }
+
+  // A finger put down at the client area's (x, y) and left there.
+  async touchDown(x, y) {
+    const point = await this.at(x, y);
+    await this.pointer('touch', [{type: 'pointerMove', ...point}, {type: 'pointerDown', button: 0}]);
+  }
+
+  // The finger put down by touchDown lifted.
+  async touchUp() { await this.pointer('touch', [{type: 'pointerUp', button: 0}]); }
+
+  // From now on the page is a touch screen's: no pointer that hovers, a coarse one.
+  async asTouchScreen() { await this.tab.emulateTouchScreen(); }
+
+  // The computed value of a CSS property of the element with that id.
+  async styleOf(id, property) {
+    return this.evaluate((i, p) => window.getComputedStyle(document.getElementById(i)).getPropertyValue(p), id, property);
+  }
+
+  // The window's outer size, [width, height], frame included.
+  async outerSize() {
+    return this.evaluate(() => [document.getElementById('Form1').offsetWidth, document.getElementById('Form1').offsetHeight]);
+  }
+
+  // The text of the first element the selector finds, or null when none does.
+  async text(selector) {
+    return this.evaluate((s) => { const e = document.querySelector(s); return e && e.textContent; }, selector);
   }
 }
 

@@ -79,6 +79,10 @@ class ChromiumTab extends PuppeteerTab {
     return {time: now, ...this.at, count};
   }
 
+  async emulateTouchScreen() {
+    await this.devtools.send('Emulation.setEmulatedMedia', {features: [{name: 'hover', value: 'none'}, {name: 'pointer', value: 'coarse'}]});
+  }
+
   // A finger: the page is told it has a touch screen before the first one.
   async touch(step) {
     if (!this.touching) {

@@ -12,10 +12,13 @@
 //                                    pointerDown / pointerUp (button) and pause
 //   tab.screenshot()                 the viewport as PNG bytes
 //   tab.setScale(ratio)              a new device pixel ratio, as a zoom does
+//   tab.emulateTouchScreen()         the page's media from now on a touch screen's:
+//                                    no hovering pointer, a coarse one
 //   tab.findAccessible(role, name)   ids of elements with that computed role and name
 //   tab.problems                     the page's errors, or null where the engine tells none
 //   engine.cannot(what)              why the engine's automation cannot give
-//                                    'touch' or 'pen' input, or null if it can
+//                                    'touch' or 'pen' input or a 'touch screen',
+//                                    or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.
 

@@ -26,7 +26,10 @@ class FirefoxEngine extends PuppeteerEngine {
   get name() { return 'firefox'; }
 
   cannot(what) {
-    return what === 'pen' ? 'Firefox\'s WebDriver has no pen: its actions refuse pointerType "pen"' : null;
+    return {
+      'pen': 'Firefox\'s WebDriver has no pen: its actions refuse pointerType "pen"',
+      'touch screen': 'WebDriver BiDi cannot set the media features of a touch screen (hover, pointer)',
+    }[what] || null;
   }
 
   async open({width, height, scale, locale}) {
@@ -37,6 +40,8 @@ class FirefoxEngine extends PuppeteerEngine {
 }
 
 class FirefoxTab extends PuppeteerTab {
+  async emulateTouchScreen() { throw new Error(FirefoxEngine.prototype.cannot('touch screen')); }
+
   async pointer(kind, steps) {
     const actions = steps.map((step) => (step.type === 'pointerMove' ? {...step, x: Math.round(step.x), y: Math.round(step.y)} : step));
     await this.page.mainFrame().browsingContext.performActions([

@@ -98,7 +98,10 @@ class WebKitEngine {
   get name() { return 'webkit'; }
 
   cannot(what) {
-    return what === 'touch' ? 'WebKitGTK\'s WebDriver gives a touch pointer to the page as a mouse' : null;
+    return {
+      'touch': 'WebKitGTK\'s WebDriver gives a touch pointer to the page as a mouse',
+      'touch screen': 'WebDriver cannot set the media features of a touch screen (hover, pointer)',
+    }[what] || null;
   }
 
   async close() {
@@ -168,6 +171,8 @@ class WebKitTab {
   }
 
   async screenshot() { return Buffer.from(await this.session.takeScreenshot(), 'base64'); }
+
+  async emulateTouchScreen() { throw new Error(WebKitEngine.prototype.cannot('touch screen')); }
 
   async setScale() { throw new Error('WebKitGTK keeps the device pixel ratio it was started with'); }
 
