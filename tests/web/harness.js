@@ -175,6 +175,12 @@ class Window {
       };
     });
   }
+
+  // Runs a function in the page on JSON arguments and gives its JSON result.
+  async evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+
+  // The page's viewport as PNG bytes, one pixel per CSS pixel, as the user sees it.
+  async screenshot() { return Buffer.from(await this.page.screenshot({type: 'png'})); }
 }
 
 module.exports = {Session, Window, Image1, Button1, CheckBox1, site};
