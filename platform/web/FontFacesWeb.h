@@ -2,8 +2,9 @@
 
 // The faces served with the page as web fonts, with the design values that
 // the classic raster APIs measure a text cell by. A browser measures a
-// face by other values (Chromium by the typographic ones where the face
-// asks for them, as Tahoma does), so the cell is computed from these.
+// face's lines by other values (the typographic ones where the face asks
+// for them, as fonts-wine's Tahoma does), so the cell is computed from
+// these; the served Tahoma has those made the same (ServedFace.py).
 
 #include "String.h"
 

@@ -52,6 +52,14 @@ TTextCell MeasureTextCell(const TFont& font) {
   return {font_browser_cell(css.c_str(), 0), font_browser_cell(css.c_str(), 1)};
 }
 
+// The `font` shorthand resets kerning and ligatures to the browser's default,
+// so they are set after it.
+void SetElementFont(TElement element, const TFont& font) {
+  SetStyle(element, "font", CssFont(font));
+  SetStyle(element, "font-kerning", "none");
+  SetStyle(element, "font-variant-ligatures", "none");
+}
+
 int TextWidth(const TFont& font, const String& text) {
   return font_text_width(CssFont(font).c_str(), text.data(), int(text.size()));
 }

@@ -7,9 +7,11 @@
 // [x] the cell from the served face's Windows ascent and descent (FontFacesWeb.h)
 // [x] advances rounded to whole pixels per character, with no kerning, as raster text
 // [x] bold drawn by the browser from the regular face, which is all the page serves
+// [x] an element's text with neither kerning nor ligatures, as raster text
 
 #include <string>
 
+#include "DomWeb.h"
 #include "Font.h"
 #include "TextCell.h"
 
@@ -17,3 +19,8 @@
 std::string CssFont(const TFont& font);
 
 TTextCell MeasureTextCell(const TFont& font);
+
+// Gives an element's text the font, drawn as the layer measures it: without
+// the face's kerning and ligatures, which Windows GDI, the window's design,
+// never applies and a browser does by default.
+void SetElementFont(TElement element, const TFont& font);

@@ -116,7 +116,7 @@ TForm::Impl::Impl(TForm& owner, const TFormDescription& description) : form(owne
   SetAttribute(window, "aria-label", description.Caption);
   SetStyle(window, "visibility", "hidden");
   SetStyle(window, "background-color", CssColor(color));
-  SetStyle(window, "font", CssFont(scaling.FormFont()));
+  SetElementFont(window, scaling.FormFont());
   BuildCaptionBar(window, description);
   client = CreateElement("div", window);
   SetAttribute(client, "class", u"client");

@@ -9,7 +9,7 @@ ControlWindow::ControlWindow(TForm& owner, const TControl& control, const TCompo
     : element(element), outer(outer) {
   SetAttribute(element, "id", description.Name);
   PlaceElement(outer, control.Bounds());
-  SetStyle(outer, "font", CssFont(owner.Scaling().FontOf(description)));
+  SetElementFont(outer, owner.Scaling().FontOf(description));
   owner.Native().AddFocusable(description.TabOrder, element);
 }
 

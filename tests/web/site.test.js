@@ -53,7 +53,7 @@ test('the page comes with its policy, runs no inline script, and its faces are l
 
 test('the fonts go with their licences and the program\'s own licence', () => {
   for (const file of ['fonts/tahoma.ttf', 'fonts/LiberationMono-Regular.ttf', 'fonts/tahoma-copyright.txt',
-                      'fonts/LiberationMono-copyright.txt', 'LICENSE'])
+                      'fonts/tahoma-changes.txt', 'fonts/LiberationMono-copyright.txt', 'LICENSE'])
     assert.ok(fs.statSync(path.join(site, file)).size > 0, file);
   assert.match(fs.readFileSync(path.join(site, 'fonts', 'LiberationMono-copyright.txt'), 'utf8'), /OFL|Open Font License/);
 });
