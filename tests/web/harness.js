@@ -66,14 +66,15 @@ class Session {
   }
 
   // Opens the site copy in a fresh browser context, with no cache shared
-  // with other tests, and waits for the window (or the error box) to come.
-  async open(copy, {expectErrorBox = false, locale = 'cs-CZ'} = {}) {
+  // with other tests, and waits for the window (or the error box) to come;
+  // `deviceScale` is the screen's device pixels per CSS pixel.
+  async open(copy, {expectErrorBox = false, locale = 'cs-CZ', deviceScale = 1} = {}) {
     const context = await this.browser.createBrowserContext();
     const page = await context.newPage();
     // The browser's language, which chooses the code page of unmarked texts.
     const devtools = await page.createCDPSession();
     await devtools.send('Emulation.setUserAgentOverride', {userAgent: await this.browser.userAgent(), acceptLanguage: locale});
-    await page.setViewport({width: 900, height: 700});
+    await page.setViewport({width: 900, height: 700, deviceScaleFactor: deviceScale});
     const problems = [];
     page.on('pageerror', (error) => problems.push(error.message));
     page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
@@ -130,12 +131,22 @@ class Window {
   async checked() { return this.page.evaluate(() => document.getElementById('CheckBox1').checked); }
   async digit() { return this.page.evaluate(() => document.getElementById('Label1-reader').textContent); }
 
-  // The surface's pixels in an area of client pixels, as 0xRRGGBB values.
+  // The surface's pixels in an area of client pixels, as 0xRRGGBB values:
+  // for each client pixel, the device pixel of the canvas under its centre,
+  // so that a test reads the same client pixels at any device pixel ratio.
   async pixels(left, top, width, height) {
     return this.page.evaluate((l, t, w, h) => {
-      const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(l, t, w, h).data;
+      const device = (v) => Math.floor((v + 0.5) * window.devicePixelRatio);
+      const x0 = device(l), y0 = device(t);
+      const across = device(l + w - 1) - x0 + 1, down = device(t + h - 1) - y0 + 1;
+      const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(x0, y0, across, down).data;
       const out = [];
-      for (let i = 0; i < data.length; i += 4) out.push(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+      for (let y = t; y < t + h; ++y) {
+        for (let x = l; x < l + w; ++x) {
+          const i = ((device(y) - y0) * across + device(x) - x0) * 4;
+          out.push(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+        }
+      }
       return out;
     }, left, top, width, height);
   }
@@ -175,6 +186,31 @@ class Window {
       };
     });
   }
+
+  // Waits until test(pixels) holds for the surface's pixels of an area of
+  // client pixels, read as pixels() reads them; fails after 5 seconds.
+  async untilPixels(left, top, width, height, test) {
+    for (const end = Date.now() + 5000; !test(await this.pixels(left, top, width, height));) {
+      if (Date.now() > end) throw new Error(`the pixels at ${left}, ${top} (${width} x ${height}) never matched`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+
+  // Changes the screen's device pixels per CSS pixel on the open page, as a
+  // zoom or a move to another screen does, and returns once the page has
+  // rendered a frame at the new ratio. Chromium tells the page's media
+  // queries of a new ratio only along with a new viewport size, as a zoom
+  // brings, so the viewport is one pixel narrower for a frame meanwhile.
+  async setDeviceScale(ratio) {
+    const frames = () => this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await this.page.setViewport({width: 899, height: 700, deviceScaleFactor: ratio});
+    await frames();
+    await this.page.setViewport({width: 900, height: 700, deviceScaleFactor: ratio});
+    await frames();
+  }
+
+  // The browser's screenshot of the page's viewport, in device pixels, as PNG bytes.
+  async screenshot() { return Buffer.from(await this.page.screenshot({type: 'png'})); }
 }
 
 module.exports = {Session, Window, Image1, Button1, CheckBox1, site};
