@@ -61,19 +61,26 @@ Module.devicePixels = {
     var ratio = this.ratio(canvas), parent = canvas.parentElement;
     if (!parent) return;
     var bounds = parent.getBoundingClientRect();
-    var shift = function (position) { return (Math.round(position * ratio) - position * ratio) / ratio; };
+    var shift = function (position) {
+      var device = position * ratio;
+      return Module.devicePixels.whole(device) ? 0 : (Math.round(device) - device) / ratio;
+    };
     var x = shift(bounds.left + window.scrollX), y = shift(bounds.top + window.scrollY);
     canvas.style.transform = x || y ? 'translate(' + x + 'px, ' + y + 'px)' : '';
   },
 
   // The first length from `length` on, in whole CSS pixels, that is a
-  // whole number of device pixels; `length` itself at a ratio that has
-  // none near (a ratio the screen rounds, as 1.1 is).
+  // whole number of device pixels, or `length` itself at a ratio that has
+  // none near.
   wholeSize: function (length, ratio) {
     for (var size = length; size < length + 64; ++size)
-      if (Math.abs(size * ratio - Math.round(size * ratio)) < 1e-6) return size;
+      if (this.whole(size * ratio)) return size;
     return length;
   },
+
+  // Whether a length in device pixels is whole, but for the error of a
+  // ratio the browser holds in single precision (1.1 is 1.100000023841858).
+  whole: function (length) { return Math.abs(length - Math.round(length)) < 1e-3; },
 
   // Runs changed() each time the screen's ratio changes, as a zoom or a
   // move to another screen does; a media query matches one ratio only, so
@@ -92,6 +99,7 @@ Module.devicePixels = {
   scaled: function (canvas, x, y, width, height, bytes) {
     var area = this.rect(canvas, x, y, width, height);
     if (area[2] === width && area[3] === height) return new ImageData(bytes, width, height);
+    if (this.ratio(canvas) < 1) return this.shrunk(canvas, x, y, width, height, bytes, area);
     var columns = this.covering(canvas, x, width, area[0], area[2]);
     var rows = this.covering(canvas, y, height, area[1], area[3]);
     var source = new Uint32Array(bytes.buffer, bytes.byteOffset, width * height);
@@ -101,6 +109,26 @@ Module.devicePixels = {
       // A device row under the same client row as the one above is a copy of it.
       if (j > 0 && rows[j] === rows[j - 1]) out.copyWithin(to, to - area[2], to);
       else for (var i = 0; i < area[2]; ++i) out[to + i] = source[from + columns[i]];
+    }
+    return new ImageData(new Uint8ClampedArray(out.buffer), area[2], area[3]);
+  },
+
+  // Below ratio 1 some device pixels lie under two client pixels, and the
+  // nearest of them would drop whole lines (the chart's x axis at 75 %);
+  // such a device pixel takes the darker of them, so every line stays.
+  shrunk: function (canvas, x, y, width, height, bytes, area) {
+    var source = new Uint32Array(bytes.buffer, bytes.byteOffset, width * height);
+    var out = new Uint32Array(area[2] * area[3]);
+    var taken = new Uint8Array(out.length);
+    var lightness = function (pixel) { return (pixel & 0xff) + (pixel >> 8 & 0xff) + (pixel >> 16 & 0xff); };
+    for (var j = 0; j < height; ++j) {
+      var row = Math.min(this.at(canvas, y + j) - area[1], area[3] - 1);
+      for (var i = 0; i < width; ++i) {
+        var at = row * area[2] + Math.min(this.at(canvas, x + i) - area[0], area[2] - 1);
+        var pixel = source[j * width + i];
+        if (!taken[at] || lightness(pixel) < lightness(out[at])) out[at] = pixel;
+        taken[at] = 1;
+      }
     }
     return new ImageData(new Uint8ClampedArray(out.buffer), area[2], area[3]);
   },
