@@ -11,7 +11,8 @@ const assert = require('node:assert/strict');
 const {Session, Image1} = require('./harness.js');
 const {decodePng} = require('./png.js');
 
-const kRatios = [1, 1.25, 1.5, 2, 3];
+// Below 1 a device pixel lies under more than one client pixel (a zoom out).
+const kRatios = [0.75, 1, 1.25, 1.5, 2, 3];
 const Label1 = {left: 88, top: 311, width: 52, height: 116};
 // Memo1's text, inside its border.
 const Memo1Text = {left: 12, top: 12, width: 768, height: 193};
@@ -106,7 +107,7 @@ function assertSolidAxes(picture, ratio) {
     const black = crossings.map((crossing) => crossing.map((pixel) => (pixel === 0 ? 1 : 0)).join(''));
     assert.equal(new Set(black).size, 1, `${name}: black on the same device pixels all along`);
     const width = black[0].split('').filter((c) => c === '1').length;
-    assert.ok(width === Math.floor(ratio) || width === Math.ceil(ratio), `${name}: ${width} device pixels wide`);
+    assert.ok(width >= Math.max(1, Math.floor(ratio)) && width <= Math.ceil(ratio), `${name}: ${width} device pixels wide`);
   }
 }
 
@@ -163,10 +164,13 @@ describe('the window at a device pixel ratio', () => {
         assertDigitSharp(picture, ratio);
       });
 
-      test('reads back the same client pixels as at ratio 1', async () => {
-        assert.deepEqual(await chartRaster(window), freshChart);
-        assert.deepEqual(await window.barCounts(), [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]);
-      });
+      // Where each client pixel has device pixels of its own.
+      if (ratio >= 1) {
+        test('reads back the same client pixels as at ratio 1', async () => {
+          assert.deepEqual(await chartRaster(window), freshChart);
+          assert.deepEqual(await window.barCounts(), [0, 0, 0, 0, 0, 0, 0, 0, 0, 0]);
+        });
+      }
     });
   }
 });
@@ -179,13 +183,13 @@ describe('a zoom change', () => {
       const counts = await window.barCounts();
       assert.equal(counts.reduce((a, b) => a + b), 3);
       const chart = await chartRaster(window);
-      for (const ratio of [2, 1.5, 3, 1]) {
+      for (const ratio of [2, 1.5, 3, 0.75, 1]) {
         await window.setDeviceScale(ratio);
         const picture = await screenshot(window, ratio);
         assertSolidAxes(picture, ratio);
         assertChartIsRaster(picture, ratio, chart);
         assertDigitSharp(picture, ratio);
-        assert.deepEqual(await window.barCounts(), counts, `at ratio ${ratio}`);
+        if (ratio >= 1) assert.deepEqual(await window.barCounts(), counts, `at ratio ${ratio}`);
       }
     } finally {
       await window.close();
