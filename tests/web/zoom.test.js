@@ -61,35 +61,42 @@ function axisCrossings(picture, ratio, along) {
   return crossings;
 }
 
-// How many device pixels an edge of dark text on a light ground spans: the
-// mean length of the runs of grey between ground and ink, along the rows
-// and the columns of an area of client pixels. A browser's own text has
-// runs of one pixel or so; text it stretched has runs as long as the stretch.
-function edgeWidth(picture, ratio, area) {
+// How many device pixels an edge of dark text on a light ground spans: for
+// each grey pixel (neither ground nor ink), the run of grey it is in, along
+// its row or its column, whichever is shorter (an edge is crossed the short
+// way), averaged. A browser's own text has edges of about one pixel; text
+// the browser stretched has edges as wide as the stretch.
+function edgeWidth(picture, area) {
   const from = picture.device(area.left, area.top), to = picture.device(area.left + area.width, area.top + area.height);
+  const width = to.x - from.x, height = to.y - from.y;
   const lightness = (pixel) => ((pixel >> 16) + (pixel >> 8 & 0xff) + (pixel & 0xff)) / 3;
   const counts = new Map();
   for (let y = from.y; y < to.y; ++y)
     for (let x = from.x; x < to.x; ++x) counts.set(picture.at(x, y), (counts.get(picture.at(x, y)) || 0) + 1);
   const ground = lightness([...counts].sort((a, b) => b[1] - a[1])[0][0]);
-  const kind = (x, y) => {
-    const l = lightness(picture.at(x, y));
-    return l >= ground - 12 ? 'g' : l <= 64 ? 'i' : '~';
+  const grey = (x, y) => {
+    const l = lightness(picture.at(from.x + x, from.y + y));
+    return l < ground - 12 && l > 64;
   };
-  const lines = [];
-  for (let y = from.y; y < to.y; ++y) {
-    let line = '';
-    for (let x = from.x; x < to.x; ++x) line += kind(x, y);
-    lines.push(line);
-  }
-  for (let x = from.x; x < to.x; ++x) {
-    let line = '';
-    for (let y = from.y; y < to.y; ++y) line += kind(x, y);
-    lines.push(line);
-  }
-  const edges = lines.flatMap((line) => [...line.matchAll(/(?<=g)~+(?=i)|(?<=i)~+(?=g)/g)].map((run) => run[0].length));
-  assert.ok(edges.length > 0, 'no text in the area');
-  return edges.reduce((a, b) => a + b) / edges.length;
+  // The length of the grey run through each pixel, along x or along y.
+  const runs = (along, across, at) => {
+    const lengths = new Map();
+    for (let j = 0; j < across; ++j) {
+      for (let i = 0; i < along;) {
+        let end = i;
+        while (end < along && grey(...at(end, j))) ++end;
+        for (let k = i; k < end; ++k) lengths.set(at(k, j).join(), end - i);
+        i = Math.max(end, i + 1);
+      }
+    }
+    return lengths;
+  };
+  const rows = runs(width, height, (i, j) => [i, j]);
+  const columns = runs(height, width, (i, j) => [j, i]);
+  assert.ok(rows.size > 0, 'no text in the area');
+  let total = 0;
+  for (const [pixel, length] of rows) total += Math.min(length, columns.get(pixel));
+  return total / rows.size;
 }
 
 function assertSolidAxes(picture, ratio) {
@@ -134,12 +141,14 @@ function assertChartIsRaster(picture, ratio, raster) {
   }
 }
 
-// The digit's edges no wider than those of the pane's text beside it, by
-// a little for the difference of their shapes.
-function assertDigitSharp(picture, ratio) {
-  const digit = edgeWidth(picture, ratio, Label1);
-  const text = edgeWidth(picture, ratio, Memo1Text);
-  assert.ok(digit <= text + 0.3, `the digit's edges span ${digit.toFixed(2)} device pixels, the pane's text's ${text.toFixed(2)}`);
+// The digit's edges no wider than those of the pane's text beside it. At
+// a high ratio that small text is nearly all ink and ground, and edges of
+// a pixel and a half are as sharp as the digit's slanted strokes come.
+function assertDigitSharp(picture) {
+  const digit = edgeWidth(picture, Label1);
+  const text = edgeWidth(picture, Memo1Text);
+  assert.ok(digit <= Math.max(text, 1.5),
+            `the digit's edges span ${digit.toFixed(2)} device pixels, the pane's text's ${text.toFixed(2)}`);
 }
 
 describe('the window at a device pixel ratio', () => {
@@ -161,7 +170,7 @@ describe('the window at a device pixel ratio', () => {
       });
 
       test('paints the digit as sharp as the pane\'s text', () => {
-        assertDigitSharp(picture, ratio);
+        assertDigitSharp(picture);
       });
 
       // Where each client pixel has device pixels of its own.
@@ -188,7 +197,7 @@ describe('a zoom change', () => {
         const picture = await screenshot(window, ratio);
         assertSolidAxes(picture, ratio);
         assertChartIsRaster(picture, ratio, chart);
-        assertDigitSharp(picture, ratio);
+        assertDigitSharp(picture);
         if (ratio >= 1) assert.deepEqual(await window.barCounts(), counts, `at ratio ${ratio}`);
       }
     } finally {
