@@ -1,8 +1,8 @@
-// The window at the screen's device pixel ratios: what the canvas paints
-// (the digit, the chart, the credit line) as sharp as the browser's own
-// text beside it, the chart's raster on whole device pixels, and a zoom
-// change painted anew at the new ratio. The pictures are the browser's
-// screenshots, which include whatever scaling the browser itself does.
+// The window at the screen's device pixel ratios: the digit the canvas
+// paints as sharp as the browser's own text beside it, the chart's raster
+// on whole device pixels with solid axes, and a zoom change painted anew
+// at the new ratio. The pictures are the browser's screenshots, which
+// include whatever scaling the browser itself does.
 
 'use strict';
 
