@@ -9,8 +9,11 @@
 
 namespace {
 
+// The device pixel under the client pixel's centre (DevicePixelsWeb.js).
 EM_JS(int, form_canvas_pixel, (int canvas, int x, int y), {
-  var data = Module.dom.get(canvas).getContext('2d').getImageData(x, y, 1, 1).data;
+  var element = Module.dom.get(canvas);
+  var pixels = Module.devicePixels;
+  var data = element.getContext('2d').getImageData(pixels.under(element, x), pixels.under(element, y), 1, 1).data;
   return data[0] | data[1] << 8 | data[2] << 16;
 });
 

@@ -8,20 +8,22 @@
 
 namespace {
 
-// The canvas keeps to the client area's size; presses of the left, middle
-// and right buttons go to the layer, and none of them moves the focus,
-// selects, scrolls or opens the browser's menu, as a press on a desktop
-// window's own surface does none of these. A finger or a pen presses as the
-// left button when it touches (Module.dom.pressOf, DomWeb.js), and the
-// page then neither zooms nor sends the mouse events that follow a touch.
+// The canvas keeps to the client area's size, in the screen's own pixels
+// (DevicePixelsWeb.js), and is fitted anew when the screen's ratio changes;
+// presses of the left, middle and right buttons go to the layer, and none
+// of them moves the focus, selects, scrolls or opens the browser's menu, as
+// a press on a desktop window's own surface does none of these. A finger or
+// a pen presses as the left button when it touches, and the page then
+// neither zooms nor sends the mouse events that follow a touch.
 EM_JS(int, surface_create, (int client, int width, int height, FormSurface* surface), {
   var canvas = document.createElement('canvas');
   canvas.className = 'surface';
-  canvas.width = width;
-  canvas.height = height;
+  Module.devicePixels.fit(canvas, width, height);
   canvas.setAttribute('aria-hidden', 'true');
+  // Measured from the client area's own corner: the canvas may be moved by
+  // a fraction of a pixel to stand on whole device pixels.
   function press(button, event, isDouble) {
-    var bounds = canvas.getBoundingClientRect();
+    var bounds = canvas.parentElement.getBoundingClientRect();
     _WebSurfaceMouseDown(surface, button, event.shiftKey, event.ctrlKey, event.altKey, isDouble,
                          Math.floor(event.clientX - bounds.left), Math.floor(event.clientY - bounds.top));
   }
@@ -37,7 +39,9 @@ EM_JS(int, surface_create, (int client, int width, int height, FormSurface* surf
     if (button !== undefined) press(button, event, event.detail === 2);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  Module.devicePixels.watch(function () { if (canvas.isConnected) _WebSurfaceRescaled(surface); });
   Module.dom.get(client).prepend(canvas);
+  Module.devicePixels.place(canvas);
   return Module.dom.add(canvas);
 });
 
@@ -49,38 +53,45 @@ EM_JS(void, surface_resize, (int canvas, int width, int height), {
   kept.width = element.width;
   kept.height = element.height;
   kept.getContext('2d').drawImage(element, 0, 0);
-  element.width = width;
-  element.height = height;
+  Module.devicePixels.fit(element, width, height);
   element.getContext('2d').drawImage(kept, 0, 0);
 });
 
+EM_JS(void, surface_fit, (int canvas, int width, int height), {
+  Module.devicePixels.fit(Module.dom.get(canvas), width, height);
+});
+
 EM_JS(void, surface_clip, (int canvas, int left, int top, int width, int height), {
-  var context = Module.dom.get(canvas).getContext('2d');
+  var element = Module.dom.get(canvas);
+  var context = element.getContext('2d');
   context.save();
   context.beginPath();
-  context.rect(left, top, width, height);
+  context.rect.apply(context, Module.devicePixels.rect(element, left, top, width, height));
   context.clip();
 });
 
 EM_JS(void, surface_unclip, (int canvas), { Module.dom.get(canvas).getContext('2d').restore(); });
 
 EM_JS(void, surface_fill, (int canvas, int left, int top, int width, int height, const char* colour), {
-  var context = Module.dom.get(canvas).getContext('2d');
+  var element = Module.dom.get(canvas);
+  var context = element.getContext('2d');
   context.fillStyle = UTF8ToString(colour);
-  context.fillRect(left, top, width, height);
+  context.fillRect.apply(context, Module.devicePixels.rect(element, left, top, width, height));
 });
 
-// Image data ignores the clip, so the raster goes through a canvas of its
-// own and is drawn from there.
+// Image data ignores the clip, so the raster, scaled to the device pixels
+// it covers, goes through a canvas of its own and is drawn from there.
 EM_JS(void, surface_draw_raster, (int canvas, int x, int y, int width, int height, const std::uint32_t* pixels), {
+  var element = Module.dom.get(canvas);
+  var bytes = new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4).buffer);
+  var data = Module.devicePixels.scaled(element, x, y, width, height, bytes);
   var scratch = Module.dom.raster || (Module.dom.raster = document.createElement('canvas'));
-  scratch.width = width;
-  scratch.height = height;
-  var data = new ImageData(new Uint8ClampedArray(HEAPU8.slice(pixels, pixels + width * height * 4).buffer), width, height);
+  scratch.width = data.width;
+  scratch.height = data.height;
   scratch.getContext('2d').putImageData(data, 0, 0);
-  var context = Module.dom.get(canvas).getContext('2d');
+  var context = element.getContext('2d');
   context.imageSmoothingEnabled = false;
-  context.drawImage(scratch, x, y);
+  context.drawImage(scratch, Module.devicePixels.at(element, x), Module.devicePixels.at(element, y));
 });
 
 bool Intersect(const TRect& a, const TRect& b) {
@@ -93,6 +104,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WebSurfaceMouseDown(FormSurface* surface, i
                                                         bool alt, bool isDouble, int x, int y) {
   surface->MouseDown(TMouseButton(button), TShiftState{shift, ctrl, alt, isDouble}, x, y);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebSurfaceRescaled(FormSurface* surface) { surface->Rescale(); }
 
 FormSurface::FormSurface(TElement client, TColor color, int width, int height)
     : canvas_(surface_create(client, width, height, this)), color_(color), width_(width), height_(height) {}
@@ -120,6 +133,13 @@ void FormSurface::Resize(int width, int height) {
   // bottom one under what was there before.
   if (width > oldWidth) Repaint({oldWidth, 0, width, height});
   if (height > oldHeight) Repaint({0, oldHeight, std::min(oldWidth, width), height});
+}
+
+// The canvas's pixels are lost with its new backing store; all of it is
+// painted anew, as a desktop window is after a change of its screen's scale.
+void FormSurface::Rescale() {
+  surface_fit(canvas_, width_, height_);
+  Repaint({0, 0, width_, height_});
 }
 
 SurfaceClip::SurfaceClip(TElement canvas, const TRect& area) : canvas_(canvas) {

@@ -9,6 +9,8 @@
 // [x] label and image painted by the form itself, beneath the controls
 // [x] a repaint wipes what the form's canvas drew in its area
 // [x] resizing keeps what stays inside and paints only what it uncovers
+// [x] the canvas in the screen's own pixels, painted anew when their ratio
+//     changes (DevicePixelsWeb.js); the layer's coordinates stay client pixels
 // [x] mouse presses of the three buttons on the painted parts, no browser menu
 // [x] a finger or a pen presses as the left button, its double tap a double click
 
@@ -45,6 +47,8 @@ class FormSurface {
   void Repaint(const TRect& area);
   // Follows a new size of the client area.
   void Resize(int width, int height);
+  // Follows a new ratio of the screen's pixels to client pixels.
+  void Rescale();
   // A press at a point of the client area, from the page.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) { parts_.MouseDown(button, shift, x, y); }
 
@@ -68,8 +72,10 @@ class SurfaceClip {
   TElement canvas_;
 };
 
-// Fills a rectangle of a canvas element with a plain colour.
+// Fills a rectangle of client pixels of a canvas element with a plain
+// colour, on the whole device pixels those cover.
 void FillCanvas(TElement canvas, const TRect& area, TColor colour);
-// Copies a raster of plain colours (BitmapCanvasWeb.h) one to one onto a
-// canvas element, its top-left at (x, y), within the present clip.
+// Copies a raster of plain colours (BitmapCanvasWeb.h) onto a canvas
+// element, its top-left at client (x, y), within the present clip: one to
+// one at ratio 1, else each raster pixel on the device pixels it covers.
 void DrawRaster(TElement canvas, int x, int y, int width, int height, const std::vector<std::uint32_t>& pixels);

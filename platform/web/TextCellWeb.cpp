@@ -8,23 +8,31 @@
 
 namespace {
 
+// The cell is laid out in client pixels, with the advances the layer
+// measures (FontWeb.cpp); on a canvas in the screen's own pixels
+// (DevicePixelsWeb.js) each character is drawn at the device's size, from
+// the device pixel where its client pixel begins, as sharp as the browser's
+// own text.
 EM_JS(void, text_cell_paint,
       (int canvas, int x, int y, const char16_t* text, int length, const char* css, const char* colour,
        const char* brush, int ascent, int height), {
   var target = typeof canvas === 'number' ? Module.dom.get(canvas) : canvas;
   var context = target.getContext('2d');
+  var pixels = Module.devicePixels;
   var characters = Array.from(Module.dom.text(text, length));
-  context.font = UTF8ToString(css);
+  var font = UTF8ToString(css);
+  context.font = font;
   context.fontKerning = 'none';
   context.textBaseline = 'alphabetic';
   var advances = characters.map(function (c) { return Math.round(context.measureText(c).width); });
   var width = advances.reduce(function (a, b) { return a + b; }, 0);
   context.fillStyle = UTF8ToString(brush);
-  context.fillRect(x, y, width, height);
+  context.fillRect.apply(context, pixels.rect(target, x, y, width, height));
+  context.font = pixels.font(target, font);
   context.fillStyle = UTF8ToString(colour);
   var pen = x;
   characters.forEach(function (c, i) {
-    context.fillText(c, pen, y + ascent);
+    context.fillText(c, pixels.at(target, pen), pixels.at(target, y + ascent));
     pen += advances[i];
   });
 });

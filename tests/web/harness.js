@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
-const {launchEngine} = require('./driver/engines');
+const {engineCannot, launchEngine} = require('./driver/engines');
 const {Gate} = require('./gate');
 
 const project = path.resolve(__dirname, '..', '..');
@@ -56,7 +56,7 @@ class Session {
 
   // Why this engine cannot give the input a case needs ('touch', 'pen',
   // 'touch screen'), or null if it can.
-  cannot(what) { return this.engine.cannot(what); }
+  cannot(what) { return engineCannot(what); }
 
   // Skips the test `t` in an engine that cannot give one of these inputs,
   // with the engine's reason, and says whether it did.
@@ -102,11 +102,12 @@ class Session {
   // Opens the site copy and waits for the window (or the error box) to come.
   // With expectNotice it waits for the page's notice instead; with holdWasm
   // the program's .wasm is held back until the window's releaseWasm(), and
-  // it waits for the window's place.
-  async open(copy, {expectErrorBox = false, expectNotice = false, holdWasm = false, ...options} = {}) {
+  // it waits for the window's place. `deviceScale` is the screen's device
+  // pixels per CSS pixel.
+  async open(copy, {expectErrorBox = false, expectNotice = false, holdWasm = false, deviceScale = 1, ...options} = {}) {
     const gate = holdWasm ? await Gate.start(this.address, (url) => url.endsWith('.wasm')) : null;
     const url = gate ? `${gate.address}${copy.name}/` : copy.url;
-    const window = new Window(await this.openPage(url, options), copy, this);
+    const window = new Window(await this.openPage(url, {scale: deviceScale, ...options}), copy, this);
     window.gate = gate;
     if (holdWasm) await window.until(() => !!document.querySelector('.window-place'));
     else if (expectErrorBox) await window.until(() => !!document.querySelector('dialog.error-box[open]'));
@@ -238,17 +239,28 @@ class Window {
   async checked() { return this.evaluate(() => document.getElementById('CheckBox1').checked); }
   async digit() { return this.evaluate(() => document.getElementById('Label1-reader').textContent); }
 
+  // The browser's screenshot of the page's viewport, in device pixels, as PNG bytes.
   async screenshot() { return this.tab.screenshot(); }
 
   // The ids of the elements that a screen reader finds with this role and name.
   async findAccessible(role, name) { return this.tab.findAccessible(role, name); }
 
-  // The surface's pixels in an area of client pixels, as 0xRRGGBB values.
+  // The surface's pixels in an area of client pixels, as 0xRRGGBB values:
+  // for each client pixel, the device pixel of the canvas under its centre,
+  // so that a test reads the same client pixels at any device pixel ratio.
   async pixels(left, top, width, height) {
     return this.evaluate((l, t, w, h) => {
-      const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(l, t, w, h).data;
+      const device = (v) => Math.floor((v + 0.5) * window.devicePixelRatio);
+      const x0 = device(l), y0 = device(t);
+      const across = device(l + w - 1) - x0 + 1, down = device(t + h - 1) - y0 + 1;
+      const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(x0, y0, across, down).data;
       const out = [];
-      for (let i = 0; i < data.length; i += 4) out.push(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+      for (let y = t; y < t + h; ++y) {
+        for (let x = l; x < l + w; ++x) {
+          const i = ((device(y) - y0) * across + device(x) - x0) * 4;
+          out.push(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+        }
+      }
       return out;
     }, left, top, width, height);
   }
@@ -348,6 +360,23 @@ class Window {
   async text(selector) {
     return this.evaluate((s) => { const e = document.querySelector(s); return e && e.textContent; }, selector);
   }
+
+  // Waits until test(pixels) holds for the surface's pixels of an area of
+  // client pixels, read as pixels() reads them; fails after 5 seconds.
+  async untilPixels(left, top, width, height, test) {
+    for (const end = Date.now() + 5000; !test(await this.pixels(left, top, width, height));) {
+      if (Date.now() > end) throw new Error(`the pixels at ${left}, ${top} (${width} x ${height}) never matched`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+
+  // Changes the screen's device pixels per CSS pixel on the open page, as a
+  // zoom or a move to another screen does, and returns once the page has
+  // rendered a frame at the new ratio.
+  async setDeviceScale(ratio) {
+    await this.tab.setScale(ratio);
+    await this.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  }
 }
 
-module.exports = {Session, Window, Image1, Button1, CheckBox1, site, formShown};
+module.exports = {Session, Window, Image1, Button1, CheckBox1, site, formShown, engineCannot};

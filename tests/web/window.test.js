@@ -172,11 +172,7 @@ describe('credit line', () => {
     const window = await opened();
     try {
       // Ticks 1 to 20 draw at x = 264, 278, ..., 530 and y = 552.
-      await window.until(() => {
-        const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(530, 552, 14, 12).data;
-        for (let i = 0; i < data.length; i += 4) if (data[i] < 0x80) return true;
-        return false;
-      });
+      await window.untilPixels(530, 552, 14, 12, (cell) => cell.some((pixel) => (pixel >> 16) < 0x80));
       const line = await window.pixels(250, 552, 300, 12);
       assert.ok(line.some((pixel) => pixel !== kBtnFace));
       // Nothing of the line lies left of its first cell.
@@ -205,11 +201,8 @@ describe('credit line', () => {
       await window.pressAt({x: corner.x - 797 + 1, y: corner.y - 300});
       assert.equal(await window.focused(), 'Memo1');
       // At 860 x 640 the line starts at x = 430 - 136 = 294, y = 592.
-      await window.until(() => {
-        const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(294, 592, 14 * 20, 12).data;
-        for (let i = 0; i < data.length; i += 4) if (data[i] < 0x80 && data[i + 1] < 0x80) return true;
-        return false;
-      });
+      await window.untilPixels(294, 592, 14 * 20, 12,
+                               (line) => line.some((pixel) => (pixel >> 16) < 0x80 && (pixel >> 8 & 0xff) < 0x80));
       // The controls stay where they were.
       const memo = await window.evaluate(() => {
         const e = document.getElementById('Memo2');

@@ -26,7 +26,7 @@ class ChromiumEngine extends PuppeteerEngine {
   }
 
   get name() { return 'chromium'; }
-  cannot() { return null; }
+  static cannot() { return null; }
 
   async open({width, height, scale, locale}) {
     const page = await this.newPage({width, height, scale});
@@ -77,6 +77,16 @@ class ChromiumTab extends PuppeteerTab {
     const near = Math.abs(this.at.x - last.x) <= kDoubleClickPixels && Math.abs(this.at.y - last.y) <= kDoubleClickPixels;
     const count = near && now - last.time <= kDoubleClickMs ? last.count + 1 : 1;
     return {time: now, ...this.at, count};
+  }
+
+  // Chromium tells the page's media queries of a new ratio only along with a
+  // new viewport size, as a zoom brings, so the viewport is one pixel
+  // narrower for a frame meanwhile.
+  async setScale(scale) {
+    const {width, height} = this.page.viewport();
+    await this.page.setViewport({width: width - 1, height, deviceScaleFactor: scale});
+    await this.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+    await this.page.setViewport({width, height, deviceScaleFactor: scale});
   }
 
   async emulateTouchScreen() {

@@ -16,8 +16,9 @@
 //                                    no hovering pointer, a coarse one
 //   tab.findAccessible(role, name)   ids of elements with that computed role and name
 //   tab.problems                     the page's errors, or null where the engine tells none
-//   engine.cannot(what)              why the engine's automation cannot give
-//                                    'touch' or 'pen' input or a 'touch screen',
+//   Engine.cannot(what)              why the engine or its automation cannot give
+//                                    'touch' or 'pen' input, a 'touch screen', a
+//                                    'zoom' of an open page or a 'ratio R' at all,
 //                                    or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.
@@ -37,4 +38,8 @@ async function launchEngine(name = engineName()) {
   return adapters[name]().launch();
 }
 
-module.exports = {launchEngine, engineName, engines: Object.keys(adapters)};
+// What the engine that NAHODNA_BROWSER names cannot do (see above), known
+// before it starts, so that a case can be skipped with the reason.
+function engineCannot(what) { return adapters[engineName()]().cannot(what); }
+
+module.exports = {launchEngine, engineName, engineCannot, engines: Object.keys(adapters)};

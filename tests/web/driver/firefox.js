@@ -25,7 +25,7 @@ class FirefoxEngine extends PuppeteerEngine {
 
   get name() { return 'firefox'; }
 
-  cannot(what) {
+  static cannot(what) {
     return {
       'pen': 'Firefox\'s WebDriver has no pen: its actions refuse pointerType "pen"',
       'touch screen': 'WebDriver BiDi cannot set the media features of a touch screen (hover, pointer)',
@@ -40,7 +40,7 @@ class FirefoxEngine extends PuppeteerEngine {
 }
 
 class FirefoxTab extends PuppeteerTab {
-  async emulateTouchScreen() { throw new Error(FirefoxEngine.prototype.cannot('touch screen')); }
+  async emulateTouchScreen() { throw new Error(FirefoxEngine.cannot('touch screen')); }
 
   async pointer(kind, steps) {
     const actions = steps.map((step) => (step.type === 'pointerMove' ? {...step, x: Math.round(step.x), y: Math.round(step.y)} : step));

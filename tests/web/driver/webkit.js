@@ -24,6 +24,16 @@ const kKeys = {
   Backspace: '\uE003', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
 };
 
+// A browser that cannot start makes WebKitWebDriver wait for good; a test
+// fails instead.
+const kStartTimeoutMs = 60000;
+
+function withTimeout(promise, ms, what) {
+  let timer;
+  const timeout = new Promise((resolve, reject) => { timer = setTimeout(() => reject(new Error(`${what} in ${ms} ms`)), ms); });
+  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -72,10 +82,11 @@ class DriverProcess {
 }
 
 // An Xvfb server on a display number that it picks itself, so that suites
-// side by side never share one.
+// side by side never share one. It is kept from resetting when its last
+// client leaves, which would refuse the next page's browser meanwhile.
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    const server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
                          {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
     server.once('error', reject);
     server.once('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
@@ -97,10 +108,14 @@ class WebKitEngine {
   constructor() { this.drivers = new Map(); }
   get name() { return 'webkit'; }
 
-  cannot(what) {
+  static cannot(what) {
+    if (/^ratio /.test(what) && !Number.isInteger(Number(what.slice(6)))) {
+      return 'WebKitGTK takes its device pixel ratio from GDK_SCALE, which is a whole number';
+    }
     return {
       'touch': 'WebKitGTK\'s WebDriver gives a touch pointer to the page as a mouse',
       'touch screen': 'WebDriver cannot set the media features of a touch screen (hover, pointer)',
+      'zoom': 'WebKitGTK keeps the device pixel ratio it was started with, and WebDriver has no zoom',
     }[what] || null;
   }
 
@@ -121,10 +136,10 @@ class WebKitEngine {
 
   async open({width, height, scale, locale}) {
     const driver = await this.driverFor(locale, scale);
-    const session = await new Builder().usingServer(driver.url).withCapabilities({
+    const session = await withTimeout(new Builder().usingServer(driver.url).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']},
-    }).build();
+    }).build(), kStartTimeoutMs, 'MiniBrowser did not start');
     const tab = new WebKitTab(session);
     await tab.fitViewport(width, height);
     return tab;
@@ -172,9 +187,9 @@ class WebKitTab {
 
   async screenshot() { return Buffer.from(await this.session.takeScreenshot(), 'base64'); }
 
-  async emulateTouchScreen() { throw new Error(WebKitEngine.prototype.cannot('touch screen')); }
+  async emulateTouchScreen() { throw new Error(WebKitEngine.cannot('touch screen')); }
 
-  async setScale() { throw new Error('WebKitGTK keeps the device pixel ratio it was started with'); }
+  async setScale() { throw new Error(WebKitEngine.cannot('zoom')); }
 
   // WebDriver's computed role and label of every element with an id.
   async findAccessible(role, name) {
