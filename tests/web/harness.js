@@ -29,6 +29,12 @@ function formShown() {
   return !!form && getComputedStyle(form).visibility === 'visible';
 }
 
+// What a pane shows of one of the site's UTF-8 files with its mark: the
+// text, with LF line breaks, as a text area gives it.
+function shown(file) {
+  return fs.readFileSync(path.join(site, file), 'utf8').replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
+}
+
 class Session {
   // A server for a folder of site copies and one browser engine for the tests of a file.
   static async start() {
@@ -379,4 +385,4 @@ class Window {
   }
 }
 
-module.exports = {Session, Window, Image1, Button1, CheckBox1, site, formShown, engineCannot};
+module.exports = {Session, Window, Image1, Button1, CheckBox1, site, shown, formShown, engineCannot};

@@ -8,16 +8,11 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, describe, test} = require('node:test');
-const {Session, site} = require('./harness');
+const {Session, site, shown} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
 after(async () => { await session.stop(); });
-
-// What a pane shows of a UTF-8 file with its mark: the text, LF breaks.
-function shown(file) {
-  return fs.readFileSync(path.join(site, file), 'utf8').replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
-}
 
 describe('fragments', () => {
   const presses = [

@@ -9,27 +9,11 @@ const fs = require('node:fs');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {Session, site} = require('./harness');
+const {windowsMetrics} = require('./face');
 
 let session;
 before(async () => { session = await Session.start(); });
 after(async () => { await session.stop(); });
-
-// A TrueType table's offset in the font file, by its tag.
-function table(font, tag) {
-  const count = font.readUInt16BE(4);
-  for (let i = 0; i < count; ++i) {
-    const entry = 12 + 16 * i;
-    if (font.toString('latin1', entry, entry + 4) === tag) return font.readUInt32BE(entry + 8);
-  }
-  throw new Error(`no ${tag} table`);
-}
-
-// unitsPerEm of head, usWinAscent and usWinDescent of OS/2.
-function windowsMetrics(file) {
-  const font = fs.readFileSync(file);
-  const head = table(font, 'head'), os2 = table(font, 'OS/2');
-  return {unitsPerEm: font.readUInt16BE(head + 18), ascent: font.readUInt16BE(os2 + 74), descent: font.readUInt16BE(os2 + 76)};
-}
 
 test('the page comes with its policy, runs no inline script, and its faces are loaded', async () => {
   const copy = session.copySite();

@@ -9,16 +9,11 @@ const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 const {after, before, describe, test} = require('node:test');
-const {Session, Image1, Button1, CheckBox1, site} = require('./harness');
+const {Session, Image1, Button1, CheckBox1, site, shown} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
 after(async () => { await session.stop(); });
-
-// What a pane shows of a UTF-8 file with its mark: the text, LF breaks.
-function shown(file) {
-  return fs.readFileSync(path.join(site, file), 'utf8').replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
-}
 
 const drawn = async (window) => (await window.barCounts()).reduce((a, b) => a + b);
 
