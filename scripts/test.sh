@@ -21,10 +21,11 @@ echo "== Windows builds, their tests under wine64 and, emulated, wine32"
 bash scripts/setup-i386-emulation.sh
 bash scripts/build-windows.sh "$PWD"
 
-echo "== Packages: the Debian package and the Windows zip, in build/packages"
+echo "== Packages: the Debian package, the Windows zip and installer, in build/packages"
 (cd build && cpack -G DEB >/dev/null)
 ls build/packages/*.deb
 bash scripts/package-windows.sh "$PWD" build/packages
+bash scripts/package-windows-installer.sh "$PWD" build/packages
 
 # Every test runs in the same locale, whatever the machine's: text files
 # without a mark are read in the code page that the locale gives.
