@@ -29,6 +29,9 @@ OutFile "${OUTFILE}"
 BrandingText "${NAME} ${VERSION}"
 
 !define MUI_ABORTWARNING
+; The program's own icon for the installer and the uninstaller.
+!define MUI_ICON "${__FILEDIR__}\..\..\app\icons\nahodna-cisla.ico"
+!define MUI_UNICON "${MUI_ICON}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
