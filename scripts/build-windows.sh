@@ -17,8 +17,8 @@ wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wine32=/usr/lib/wine/wine
 [ -x "$wine32" ] ||
   { echo "wine32 is missing: run scripts/setup-i386-emulation.sh as root" >&2; exit 1; }
-# Its loader is a 32-bit program itself, which runs only through the
-# emulator's binfmt_misc entry; that entry is gone after a reboot.
+# Its loader is a 32-bit program itself: a kernel that cannot run it runs it
+# through the emulator's binfmt_misc entry, which is gone after a reboot.
 "$wine32" --version >/dev/null 2>&1 ||
   { echo "32-bit programs do not run here: run scripts/setup-i386-emulation.sh as root" >&2; exit 1; }
 
