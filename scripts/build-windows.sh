@@ -1,8 +1,10 @@
 #!/bin/sh
-# Builds the Windows executables with mingw-w64, for x86_64 and for i686, and
-# runs the x86_64 tests under wine64: in a wine prefix inside the build
-# folder, with wine's messages silenced, inside Xvfb when there is no display.
-# This kernel cannot run 32-bit programs, so the i686 build is built only.
+# Builds the Windows executables with mingw-w64, for x86_64 and for i686,
+# with their tests, and runs both suites: the x86_64 one under wine64, the
+# i686 one under wine32, whose 32-bit code runs through qemu's i386 emulator
+# (scripts/setup-i386-emulation.sh sets that up). Each in a wine prefix
+# inside its build folder, with wine's messages silenced, inside Xvfb when
+# there is no display.
 #
 # Usage: scripts/build-windows.sh [BUILD_ROOT]   (default: the folder above the project)
 set -eu
@@ -11,6 +13,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 builds=${1:-$(dirname "$root")}
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 [ -x "$wine64" ] || { echo "wine64 is missing: apt-get install wine64" >&2; exit 1; }
+# wine32's own loader: the wine command is a script that picks one itself.
+wine32=/usr/lib/wine/wine
+[ -x "$wine32" ] ||
+  { echo "wine32 is missing: run scripts/setup-i386-emulation.sh as root" >&2; exit 1; }
+# Its loader is a 32-bit program itself: a kernel that cannot run it runs it
+# through the emulator's binfmt_misc entry, which is gone after a reboot.
+"$wine32" --version >/dev/null 2>&1 ||
+  { echo "32-bit programs do not run here: run scripts/setup-i386-emulation.sh as root" >&2; exit 1; }
 
 configure_and_build() {  # ARCH DIR
   cmake -S "$root" -B "$2" -G Ninja \
@@ -21,26 +31,44 @@ configure_and_build() {  # ARCH DIR
   cp "$root"/data/t10_*.txt "$2/app/"
 }
 
-configure_and_build x86_64 "$builds/build-win64"
-configure_and_build i686 "$builds/build-win32"
-
-# The prefix is made before the tests, so that its first start is not
-# counted against the test discovery's time limit. Wine keeps the display it
-# was first started with, so both run on the same display.
-# A wine server of this prefix still running from an earlier run keeps its
-# display; it is waited for first.
-WINEPREFIX="$builds/build-win64/wineprefix" "$(dirname "$wine64")/wineserver" -w || true
-# Each test case is a process of its own; a wine server that stays up for
-# the whole run spares each of them the server's start and stop.
-wineserver="WINEPREFIX=$builds/build-win64/wineprefix $(dirname "$wine64")/wineserver"
-# wine's own processes are started again under that server before the
-# tests, so that no test's start waits for them.
-wineboot="$root/tests/win32/wine-run.sh $builds/build-win64/wineprefix $wine64 wineboot --init"
-prepare_and_test="$wineboot && $wineserver -w && $wineserver -p && $wineboot && status=0 &&
-  { ctest --test-dir $builds/build-win64 --output-on-failure || status=\$?; } ;
-  $wineserver -k; exit \$status"
-if [ -n "${DISPLAY:-}" ]; then
-  sh -c "$prepare_and_test"
-else
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh -c "$prepare_and_test"
+# Set when the script runs itself again inside Xvfb, the builds done.
+if [ -z "${NAHODNA_WINDOWS_BUILT:-}" ]; then
+  configure_and_build x86_64 "$builds/build-win64"
+  configure_and_build i686 "$builds/build-win32"
 fi
+
+# Each suite runs in its build's prefix. The prefix is made before the tests,
+# so that its first start is not counted against the test discovery's time
+# limit. Wine keeps the display it was first started with, so a prefix's
+# programs all run on the same display; a wine server of the prefix still
+# running from an earlier run keeps its display and is waited for first.
+# Each test case is a process of its own; a wine server that stays up for
+# the whole suite spares each of them the server's start and stop, and
+# wine's own processes are started again under it before the tests, so that
+# no test's start waits for them.
+run_suite() {  # BUILD LOADER [CTEST OPTIONS...]
+  build=$1 loader=$2
+  shift 2
+  wineserver="$(dirname "$loader")/wineserver"
+  WINEPREFIX="$build/wineprefix" "$wineserver" -w || true
+  wineboot() { "$root/tests/win32/wine-run.sh" "$build/wineprefix" "$loader" wineboot "$@"; }
+  wineboot --init && WINEPREFIX="$build/wineprefix" "$wineserver" -w &&
+    WINEPREFIX="$build/wineprefix" "$wineserver" -p && wineboot || return
+  suite_status=0
+  ctest --test-dir "$build" --output-on-failure "$@" || suite_status=$?
+  WINEPREFIX="$build/wineprefix" "$wineserver" -k || true
+  return "$suite_status"
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+  NAHODNA_WINDOWS_BUILT=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh "$0" "$@"
+fi
+status=0
+echo "-- the x86_64 suite under wine64"
+run_suite "$builds/build-win64" "$wine64" || status=1
+# Emulated, a case takes some 2.5 to 5.5 s: two run side by side.
+echo "-- the i686 suite under wine32, through qemu-i386"
+start=$(date +%s)
+run_suite "$builds/build-win32" "$wine32" -j2 || status=1
+echo "-- the i686 suite took $(($(date +%s) - start)) s"
+exit "$status"

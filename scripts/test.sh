@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Windows builds
-# (64-bit tests under wine), the packages (left in build/packages), the whole
+# (64-bit tests under wine64, 32-bit ones under wine32 through qemu's i386
+# emulator, which scripts/setup-i386-emulation.sh installs), the packages (left in build/packages), the whole
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
 # fuzzing the text-file decoding, the stress tests (press storm, long run,
 # memcheck), the web build with its tests in node and in Chromium and its
@@ -16,13 +17,15 @@ build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAHODNA_WARNINGS_AS_ERRORS=
 build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAHODNA_WARNINGS_AS_ERRORS=ON \
   -DNAHODNA_SANITIZE=ON -DNAHODNA_BENCH=OFF
 
-echo "== Windows builds, 64-bit tests under wine"
+echo "== Windows builds, their tests under wine64 and, emulated, wine32"
+bash scripts/setup-i386-emulation.sh
 bash scripts/build-windows.sh "$PWD"
 
-echo "== Packages: the Debian package and the Windows zip, in build/packages"
+echo "== Packages: the Debian package, the Windows zip and installer, in build/packages"
 (cd build && cpack -G DEB >/dev/null)
 ls build/packages/*.deb
 bash scripts/package-windows.sh "$PWD" build/packages
+bash scripts/package-windows-installer.sh "$PWD" build/packages
 
 # Every test runs in the same locale, whatever the machine's: text files
 # without a mark are read in the code page that the locale gives.

@@ -3,17 +3,22 @@
 # licence, LICENSE with a UTF-8 mark and Windows line ends, as LICENSE.txt;
 # one folder for each program with the four texts beside it, as in data/; the
 # 64-bit folder holds an x86-64 program and the 32-bit one an i386 program,
-# both for the GUI subsystem and needing no DLL that Windows lacks.
+# both for the GUI subsystem and needing no DLL that Windows lacks. Each
+# program, started from the unpacked zip in its own folder as a double click
+# in the Explorer starts it, under wine in the prefix of its build (the
+# 32-bit one under wine32), must open its window with the introduction; a
+# screenshot of each start is left in SHOT_FOLDER.
 # Skipped (status 77) when the Windows builds are not there.
 #
-# Usage: check-windows-zip.sh SOURCE_DIR BUILD_ROOT
+# Usage: check-windows-zip.sh SOURCE_DIR BUILD_ROOT SHOT_FOLDER
 #   BUILD_ROOT holds build-win64 and build-win32.
 set -eu
 
-source=$1 builds=$2
+source=$1 builds=$2 shots=$3
 texts='t10_uvod.txt t10_Butt1.txt t10_Img1.txt t10_Img1_dole.txt'
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+broken() { echo "ERROR: $*" >&2; exit 2; }
 
 for build in build-win64 build-win32; do
   if [ ! -f "$builds/$build/app/nahodna-cisla.exe" ]; then
@@ -23,7 +28,20 @@ for build in build-win64 build-win32; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb='' app='' prefix=''
+cleanup() {
+  status=$?
+  [ -z "$prefix" ] || WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  for pid in $app $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+  exit "$status"
+}
+trap 'cleanup' EXIT
+trap 'exit 2' INT TERM
+. "$(dirname "$0")/window-check.sh"
 zip=$("$source/scripts/package-windows.sh" "$builds" "$work/out")
 name=$(basename "$zip" .zip)
 echo "zip: $name.zip, $(wc -c <"$zip") bytes"
@@ -65,5 +83,32 @@ for pair in 64-bit:x86_64:pei-x86-64 32-bit:i686:pei-i386; do
   done
 done
 
+# Wine keeps the display that a prefix was first started with: a server of
+# the prefix left running is waited for, and each start is ended with its
+# server.
+mkdir -p "$shots"
+start_xvfb
+unset NAHODNA_WINE_DPI
+for pair in 32-bit:build-win32:wine 64-bit:build-win64:wine64; do
+  folder=${pair%%:*} rest=${pair#*:}
+  build=${rest%%:*} loader=/usr/lib/wine/${rest#*:}
+  [ -f "$work/unzipped/$name/$folder/nahodna-cisla.exe" ] || continue
+  prefix=$builds/$build/wineprefix
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -w || true
+  # Made first, should it be missing, with wine's own processes started.
+  "$source/tests/win32/wine-run.sh" "$prefix" "$loader" wineboot >/dev/null 2>&1 ||
+    broken "the prefix $prefix cannot be made"
+  (cd "$work/unzipped/$name/$folder" &&
+     exec "$source/tests/win32/wine-run.sh" "$prefix" "$loader" nahodna-cisla.exe) >"$work/program.log" 2>&1 &
+  app=$!
+  echo "-- $folder/nahodna-cisla.exe, started in its folder"
+  # A first start under emulation takes a while.
+  expect_introduction "$app" "$work/program.log" "$shots/zip-$folder.png" 90 || true
+  WINEPREFIX=$prefix /usr/lib/wine/wineserver -k || true
+  wait "$app" 2>/dev/null || true
+  app='' prefix=''
+done
+
 [ "$failures" -eq 0 ] || exit 1
-echo "Windows zip: the licence; the x86-64 and the i386 GUI program, each with its texts, needing system DLLs only"
+echo "Windows zip: the licence; the x86-64 and the i386 GUI program, each with its texts, needing system DLLs only;"
+echo "each started from its folder opens its window with the introduction"

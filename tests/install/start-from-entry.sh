@@ -12,8 +12,6 @@
 set -eu
 
 root=$1 entry=$2 shot=$3
-title='Náhodná čísla'
-
 fail() { echo "FAIL: $*" >&2; exit 1; }
 broken() { echo "ERROR: $*" >&2; exit 2; }
 
@@ -41,58 +39,12 @@ cleanup() {
 }
 trap 'cleanup' EXIT
 trap 'exit 2' INT TERM
+. "$(dirname "$0")/window-check.sh"
 
-# Xvfb picks a free display itself and writes its number to the descriptor.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tries=0
-until [ -s "$work/display" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 200 ] || { cat "$work/xvfb.log" >&2; broken "Xvfb did not start"; }
-  sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb
 unset QT_QPA_PLATFORM
 
 (cd "$root$path" && exec "$program") >"$work/program.log" 2>&1 &
 app=$!
 
-# Lines of text in the upper pane: bands of rows that hold a dark pixel,
-# inside the pane's frame. The introduction fills the pane; the pane's
-# design-time text "Memo1" is one line.
-text_lines() {
-  import -window "$1" "$work/window.png" 2>/dev/null || { echo 0; return; }
-  convert "$work/window.png" -crop 760x190+10+10 +repage -colorspace Gray \
-    -threshold 60% -scale 1x190! -depth 8 txt:- |
-    awk -F'[()]' 'NR > 1 { dark = ($2 + 0 < 255) } dark && !was { n++ } { was = dark } END { print n + 0 }'
-}
-
-# Visible windows other than the program's main window: an error box.
-other_windows() {
-  xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
-    name=$(xdotool getwindowname "$w")
-    [ "$name" = "$title" ] || echo "\"$name\""
-  done
-}
-
-window='' lines=0 others='' tries=0
-while [ "$tries" -lt 150 ]; do
-  kill -0 "$app" 2>/dev/null || { cat "$work/program.log" >&2; fail "the program ended"; }
-  others=$(other_windows)
-  [ -z "$others" ] || break
-  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
-  if [ -n "$window" ]; then
-    lines=$(text_lines "$window")
-    [ "$lines" -ge 6 ] && break
-  fi
-  tries=$((tries + 1))
-  sleep 0.2
-done
-import -window root "$shot"
-echo "screenshot: $shot"
-
-[ -z "$others" ] || fail "another window is open (an error box?): $others"
-[ -n "$window" ] || fail "no window \"$title\""
-[ "$lines" -ge 6 ] || fail "the upper pane shows $lines lines of text, not the introduction"
-echo "window \"$title\" open, $lines lines of text in the upper pane"
+expect_introduction "$app" "$work/program.log" "$shot"

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Runs a Windows program under wine64 in the given prefix, made on first use
+# Runs a Windows program under wine in the given prefix, made on first use
 # and made anew when the set-up below has changed since.
-# Usage: wine-run.sh PREFIX WINE64 PROGRAM [ARGUMENTS...]
+# Usage: wine-run.sh PREFIX LOADER PROGRAM [ARGUMENTS...]
+# LOADER is wine's 64-bit loader wine64, which makes a 64-bit prefix, or its
+# 32-bit loader wine, which makes a 32-bit one.
 # With NAHODNA_WINE_DPI set, the program runs in a prefix of its own beside
 # PREFIX whose screen has that many pixels per inch, as Windows sets for a
 # display scaled to more than 100 %.
@@ -10,9 +12,13 @@ WINEPREFIX=$1
 if [ -n "${NAHODNA_WINE_DPI:-}" ]; then
   WINEPREFIX="$1-dpi$NAHODNA_WINE_DPI"
 fi
-wine64=$2
+wine=$2
 shift 2
-export WINEPREFIX
+case $(basename "$wine") in
+  wine64) WINEARCH=win64 ;;
+  *) WINEARCH=win32 ;;
+esac
+export WINEPREFIX WINEARCH
 export WINEDEBUG=-all
 # No prompts to install wine's .NET or HTML engines into a new prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -22,7 +28,7 @@ setup_version=2
 ready="$WINEPREFIX/.nahodna-ready"
 
 set_up_prefix() {
-  "$wine64" wineboot --init >/dev/null 2>&1
+  "$wine" wineboot --init >/dev/null 2>&1
   # Debian's wine does not look into the folder where fonts-wine puts its
   # Tahoma; fonts in the prefix's own Fonts folder are always loaded. Its
   # tahomabd.ttf carries the regular outlines, so it is left out: without a
@@ -32,14 +38,14 @@ set_up_prefix() {
     [ -e "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
   done
   # Courier New is not installed; its metric twin from fonts-liberation2 stands in.
-  "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+  "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
   if [ -n "${NAHODNA_WINE_DPI:-}" ]; then
     # Windows keeps the screen's resolution in both places; wine reads either.
     for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
-      "$wine64" reg add "$key" /v LogPixels /t REG_DWORD /d "$NAHODNA_WINE_DPI" /f >/dev/null 2>&1
+      "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$NAHODNA_WINE_DPI" /f >/dev/null 2>&1
     done
   fi
-  "$(dirname "$wine64")/wineserver" -w
+  "$(dirname "$wine")/wineserver" -w
   echo "$setup_version" >"$ready"
 }
 
@@ -50,11 +56,11 @@ if [ "$(cat "$ready" 2>/dev/null)" != "$setup_version" ]; then
   flock 9
   if [ "$(cat "$ready" 2>/dev/null)" != "$setup_version" ]; then
     if [ -f "$WINEPREFIX/system.reg" ]; then
-      "$(dirname "$wine64")/wineserver" -k 2>/dev/null || true
+      "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
       rm -rf "$WINEPREFIX"
     fi
     set_up_prefix
   fi
   exec 9>&-
 fi
-exec "$wine64" "$@"
+exec "$wine" "$@"

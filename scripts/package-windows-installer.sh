@@ -1,0 +1,42 @@
+#!/bin/sh
+# Makes the Windows installer, nahodna-cisla-VERSION-setup.exe, with NSIS
+# (packaging/windows/nahodna-cisla.nsi) from the two builds of
+# scripts/build-windows.sh: it holds both programs, stripped, and installs the
+# one that fits the Windows it runs on.
+#
+# Usage: scripts/package-windows-installer.sh [BUILD_ROOT [OUTPUT_FOLDER]]
+#   BUILD_ROOT holds build-win64 and build-win32 (default: the folder above
+#   the project); the installer goes to OUTPUT_FOLDER (default:
+#   BUILD_ROOT/packages).
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+builds=${1:-$(dirname "$root")}
+output=${2:-$builds/packages}
+
+command -v makensis >/dev/null || { echo "makensis is missing: apt-get install nsis" >&2; exit 1; }
+for build in build-win64 build-win32; do
+  [ -f "$builds/$build/CMakeCache.txt" ] ||
+    { echo "$builds/$build is missing: run scripts/build-windows.sh first" >&2; exit 1; }
+done
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/build-win64/CMakeCache.txt")
+
+# The same folders as in the zip (scripts/package-windows.sh).
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+for pair in build-win64:64-bit build-win32:32-bit; do
+  build=${pair%%:*} folder=$stage/${pair#*:}
+  cmake --install "$builds/$build" --prefix "$stage/install-$build" --strip >/dev/null
+  mkdir -p "$folder"
+  mv "$stage/install-$build/bin/"* "$folder/"
+done
+{ printf '\357\273\277'; sed 's/$/\r/' "$root/LICENSE"; } >"$stage/LICENSE.txt"
+
+mkdir -p "$output"
+output=$(cd "$output" && pwd)
+installer=$output/nahodna-cisla-$version-setup.exe
+rm -f "$installer"
+makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$installer" \
+  "$root/packaging/windows/nahodna-cisla.nsi" >"$stage/makensis.log" ||
+  { cat "$stage/makensis.log" >&2; exit 1; }
+echo "$installer"

@@ -1,0 +1,145 @@
+#!/bin/sh
+# Makes the Windows installer with scripts/package-windows-installer.sh and
+# uses it as a teacher would, in a fresh wine prefix of each kind, a 32-bit
+# Windows and a 64-bit one: a silent install (/S); the program that fits the
+# Windows in Program Files, with the four texts and the licence beside it;
+# the Start menu shortcut, whose target is the program and whose "Start in"
+# is its folder; the entry under the Uninstall key; the program started
+# through its shortcut, which must open its window with the introduction; a
+# silent uninstall through the entry's command, after which nothing of the
+# program is left. Leaves a screenshot of each start in SHOT_FOLDER.
+# Skipped (status 77) when the Windows builds are not there.
+#
+# Usage: check-windows-installer.sh SOURCE_DIR BUILD_ROOT SHOT_FOLDER
+set -eu
+
+source=$1 builds=$2 shots=$3
+name='Náhodná čísla' folder_name='Nahodna cisla'
+texts='t10_uvod.txt t10_Butt1.txt t10_Img1.txt t10_Img1_dole.txt'
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\NahodnaCisla'
+failures=0
+# printf, not echo, which some shells let read the paths' backslashes.
+fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+broken() { printf 'ERROR: %s\n' "$*" >&2; exit 2; }
+check() { printf 'FAIL: %s\n' "$*" >&2; failures=$((failures + 1)); }
+# Wine passes the command line on in the locale's encoding: the paths have
+# accented letters.
+export LC_ALL=C.UTF-8
+
+for build in build-win64 build-win32; do
+  if [ ! -f "$builds/$build/app/nahodna-cisla.exe" ]; then
+    echo "no Windows build in $builds/$build: run scripts/build-windows.sh $builds"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb='' app='' prefix=''
+cleanup() {
+  status=$?
+  [ -z "$prefix" ] || WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  for pid in $app $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+  exit "$status"
+}
+trap 'cleanup' EXIT
+trap 'exit 2' INT TERM
+. "$(dirname "$0")/window-check.sh"
+
+installer=$("$source/scripts/package-windows-installer.sh" "$builds" "$work/out")
+echo "installer: $(basename "$installer"), $(wc -c <"$installer") bytes"
+mkdir -p "$shots"
+# Wine keeps the display that a prefix was first started with.
+start_xvfb
+unset NAHODNA_WINE_DPI
+
+{ printf '\357\273\277'; sed 's/$/\r/' "$source/LICENSE"; } >"$work/LICENSE.txt"
+for kind in win32:wine:pei-i386:i686 win64:wine64:pei-x86-64:x86_64; do
+  arch=${kind%%:*} rest=${kind#*:}
+  loader=/usr/lib/wine/${rest%%:*} rest=${rest#*:}
+  format=${rest%%:*} objdump=${rest#*:}-w64-mingw32-objdump
+  read_shortcut=$builds/build-$arch/tests/win32/read_shortcut.exe
+  echo "-- $arch"
+  prefix=$work/prefix-$arch
+  "$source/tests/win32/wine-run.sh" "$prefix" "$loader" wineboot >/dev/null 2>&1 ||
+    broken "no $arch prefix could be made"
+  # No menu entries of the desktop for the shortcut: they would go into the home folder.
+  wine() {
+    WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' \
+      "$loader" "$@"
+  }
+  wineserver() { WINEPREFIX=$prefix /usr/lib/wine/wineserver "$@"; }
+
+  wine "$installer" /S || fail "$arch: the silent install ended with status $?"
+  wineserver -w
+
+  folder="$prefix/drive_c/Program Files/$folder_name"
+  # The 64-bit program, not in the folder for 32-bit programs.
+  [ ! -e "$prefix/drive_c/Program Files (x86)/$folder_name" ] || check "$arch: installed into Program Files (x86)"
+  printf '%s\n' LICENSE.txt nahodna-cisla.exe $texts uninstall.exe | sort >"$work/expected"
+  (cd "$folder" 2>/dev/null && ls) | sort >"$work/installed"
+  diff -u "$work/expected" "$work/installed" || check "$arch: the installed files differ (- expected, + installed)"
+  if [ -f "$folder/nahodna-cisla.exe" ]; then
+    "$objdump" -p "$folder/nahodna-cisla.exe" | grep -q "file format $format\$" ||
+      check "$arch: the installed program is not $format"
+  fi
+  for text in $texts; do
+    cmp -s "$source/data/$text" "$folder/$text" || check "$arch: the installed $text is not data/$text"
+  done
+  cmp -s "$work/LICENSE.txt" "$folder/LICENSE.txt" || check "$arch: the installed LICENSE.txt is not the licence"
+
+  shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
+  if [ -f "$shortcut" ]; then
+    # As the shell reads it.
+    wine "$read_shortcut" "Z:$shortcut" "Z:$work/shortcut" || check "$arch: the shortcut cannot be read"
+    grep -qxF "target=C:\\Program Files\\$folder_name\\nahodna-cisla.exe" "$work/shortcut" ||
+      check "$arch: the shortcut's target: $(head -n 1 "$work/shortcut")"
+    grep -qxF "start-in=C:\\Program Files\\$folder_name" "$work/shortcut" ||
+      check "$arch: the shortcut's Start in: $(tail -n 1 "$work/shortcut")"
+  else
+    check "$arch: no Start menu shortcut \"$name\""
+  fi
+
+  # Exported in UTF-16, where reg query would write the console's code page.
+  rm -f "$work/entry.reg"
+  wine reg export "$key" "Z:$work/entry.reg" >/dev/null 2>&1 || check "$arch: no uninstall entry $key"
+  iconv -f UTF-16 -t UTF-8 "$work/entry.reg" 2>/dev/null | tr -d '\r' >"$work/entry.txt" || true
+  # A value of the export, whose backslashes escape each \ and ".
+  value() { sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p" "$work/entry.txt" | sed 's/\\\(.\)/\1/g'; }
+  [ "$(value DisplayName)" = "$name" ] || check "$arch: the uninstall entry's name is \"$(value DisplayName)\""
+  [ "$(value UninstallString)" = "\"C:\\Program Files\\$folder_name\\uninstall.exe\"" ] ||
+    check "$arch: the uninstall entry's command is $(value UninstallString)"
+  uninstall=$(value QuietUninstallString)
+
+  # As the Start menu does: the shell opens the shortcut, which starts its
+  # target in its folder. The start command ends at once; the wine server's
+  # wait runs while the program does.
+  wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$name.lnk" >"$work/program.log" 2>&1 ||
+    { cat "$work/program.log" >&2; fail "$arch: the shortcut does not start"; }
+  wineserver -w &
+  app=$!
+  # A first start under emulation takes a while.
+  expect_introduction "$app" "$work/program.log" "$shots/installed-$arch.png" 90
+  wineserver -k || true
+  wait "$app" 2>/dev/null || true
+  app=''
+
+  [ "$uninstall" = "\"C:\\Program Files\\$folder_name\\uninstall.exe\" /S" ] ||
+    fail "$arch: the quiet uninstall command is $uninstall"
+  # The uninstaller copies itself elsewhere and goes on from there.
+  wine "C:\\Program Files\\$folder_name\\uninstall.exe" /S || fail "$arch: the uninstall ended with status $?"
+  wineserver -w
+  [ ! -e "$folder" ] || check "$arch: left after the uninstall: $(ls -A "$folder" | tr '\n' ' ')"
+  [ ! -e "$shortcut" ] || check "$arch: the shortcut is left after the uninstall"
+  if wine reg query "$key" >/dev/null 2>&1; then
+    check "$arch: the uninstall entry is left after the uninstall"
+  fi
+  wineserver -k || true
+  prefix=''
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "Windows installer: installs, starts from its shortcut and uninstalls, on 32-bit and on 64-bit Windows"
