@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Windows builds
 # (64-bit tests under wine64, 32-bit ones under wine32 through qemu's i386
-# emulator, which scripts/setup-i386-emulation.sh installs), the packages (left in build/packages), the whole
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
-# fuzzing the text-file decoding, the stress tests (press storm, long run,
-# memcheck), the web build with its tests in node and in Chromium and its
-# zip, and the figures of all these, then the normal build, whose CTest
+# emulator, which scripts/setup-i386-emulation.sh installs), the packages
+# (left in build/packages), the whole suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a minute of fuzzing the text-file decoding,
+# the stress tests (press storm, long run, memcheck), the web build with its
+# tests in node and in Chromium, Firefox and WebKit and its zip, and the
+# figures of all these, then the normal build, whose CTest
 # summary closes the output; it includes the tests of the install, the
 # packages and the start from the desktop entry.
 set -euo pipefail
@@ -42,7 +43,7 @@ bash tests/fuzz/fuzz.sh build-fuzz 60
 echo "== Stress: press storm, long run, memcheck"
 rm -rf build/figures
 ctest --test-dir build -j "$(nproc)" --output-on-failure -L stress
-echo "== Web build: its tests in node and in Chromium"
+echo "== Web build: its tests in node and in Chromium, Firefox and WebKit"
 bash scripts/build-web.sh "$PWD/build-web" -DNAHODNA_TESTS=ON -DNAHODNA_WARNINGS_AS_ERRORS=ON
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir build-web -j 2 --output-on-failure
