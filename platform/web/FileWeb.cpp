@@ -11,6 +11,10 @@
 // since only a marked response decodes the same under both. A marked text
 // goes on to the layer as UTF-8 behind a UTF-8 mark, which decodes to the
 // same characters as the file did.
+//
+// The page fetches the introduction itself as it opens (start.js), and its
+// bytes stand for the first read of that file, taken as a read would take
+// them.
 
 #include <emscripten.h>
 
@@ -32,6 +36,12 @@ EM_JS(int, file_fetch, (const char16_t* name, int length), {
     return 0;
   }
   Module.dom.loads = (Module.dom.loads || 0) + 1;
+  var early = Module.firstReads && Module.firstReads[file.address];
+  if (early) {
+    delete Module.firstReads[file.address];
+    file.bytes = Module.dom.asRead(early);
+    return 1;
+  }
   function get(charset) {
     // A query of its own for every request goes past every cache.
     var fresh = new URL(url);

@@ -199,16 +199,37 @@
     return {};
   }
 
+  // Each face comes in subsets by script (fonts.css), of which a load
+  // fetches those that hold its text's letters: the window's texts are
+  // Czech, in the two Latin subsets, which the page preloads.
+  // The introduction, which the program reads as it starts, is fetched from
+  // the first moment, beside the program and the fonts, and its bytes go to
+  // the program's first read of it (FileWeb.cpp); every later load reads the
+  // file anew. Whatever else comes (an error of the server's, a redirect, no
+  // network) is left to that read, which reports it as at any load.
+  var introduction = new URL('t10_uvod.txt', document.baseURI);
+  var firstReads = {};
+  var introductionFetched = fetch(introduction.href, {cache: 'no-store', credentials: 'same-origin'}).then(function (response) {
+    if (response.status !== 200 || new URL(response.url).pathname !== introduction.pathname) return;
+    return response.arrayBuffer().then(function (bytes) {
+      firstReads[introduction.origin + introduction.pathname] = new Uint8Array(bytes);
+    });
+  }).catch(function () {});
+
   var faces = ['11px "Tahoma"', 'bold 16px "Tahoma"', '96px "Tahoma"', '11px "Courier New"'];
+  var czech = 'Náhodná čísla';
   window.Module = {
     // The program's file name, from which the layer takes the application title.
     thisProgram: 'nahodna-cisla.js',
     instantiateWasm: instantiate,
+    firstReads: firstReads,
     preRun: [function () {
       addRunDependency('fonts');
-      Promise.all(faces.map(function (face) { return document.fonts.load(face); }))
+      Promise.all(faces.map(function (face) { return document.fonts.load(face, czech); }))
         .catch(function () {})
         .then(function () { removeRunDependency('fonts'); });
+      addRunDependency('introduction');
+      introductionFetched.then(function () { removeRunDependency('introduction'); });
     }],
     // main has shown the window by now.
     postRun: [started],
