@@ -1,7 +1,10 @@
 // The web build beside the same window written straight in HTML and
 // JavaScript (plain/), side by side in one run, each load on a cold cache:
-// the time from navigation to the window with its introduction in place,
-// and the bytes the server sent for it, fonts included.
+// the time from navigation to the window with its introduction in place
+// (the median and the fastest of the runs), and the bytes the server sent
+// for it, fonts included, each request listed. The plain page keeps its
+// whole TrueType fonts, as a web developer serves them without a build
+// step; the web build's compressed copies and font subsets are left out.
 //
 // Usage: node bench/web/compare.js [SITE] [RUNS]   (SITE: build-web/site, RUNS: 10)
 // Needs the test driver of tests/web: (cd tests/web && npm ci).
@@ -24,7 +27,7 @@ const runs = Number(process.argv[3] || 10);
 function lay(root) {
   fs.cpSync(site, path.join(root, 'layer'), {recursive: true});
   const plain = path.join(root, 'plain');
-  fs.cpSync(site, plain, {recursive: true, filter: (file) => !/nahodna-cisla\.(js|wasm)$|start\.js$|style\.css$|index\.html$|stop\.svg$/.test(file)});
+  fs.cpSync(site, plain, {recursive: true, filter: (file) => !/nahodna-cisla\.(js|wasm)$|start\.js$|(fonts|style)\.css$|index\.html$|stop\.svg$|\.(br|gz|woff2)$/.test(file)});
   for (const file of fs.readdirSync(path.join(__dirname, 'plain'))) fs.copyFileSync(path.join(__dirname, 'plain', file), path.join(plain, file));
   fs.writeFileSync(path.join(root, 'index.html'), '');
 }
@@ -44,15 +47,19 @@ async function measure(browser, address, name) {
   const devtools = await page.createCDPSession();
   await devtools.send('Network.enable');
   await devtools.send('Network.setCacheDisabled', {cacheDisabled: true});
-  let bytes = 0;
-  devtools.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  const urls = new Map();
+  const requests = [];
+  devtools.on('Network.requestWillBeSent', (event) => urls.set(event.requestId, event.request.url));
+  devtools.on('Network.loadingFinished', (event) => {
+    requests.push({url: new URL(urls.get(event.requestId)).pathname.replace(`/${name}/`, '').split('?')[0] || '(page)', bytes: event.encodedDataLength});
+  });
   await page.goto(`${address}${name}/`, {waitUntil: 'domcontentloaded'});
   await page.waitForFunction(ready[name], {polling: 'raf', timeout: 10000});
   const milliseconds = await page.evaluate(() => performance.now());
   // What is still on its way when the window is ready (a font) counts too.
   await page.waitForNetworkIdle({idleTime: 300});
   await context.close();
-  return {milliseconds, bytes};
+  return {milliseconds, bytes: requests.reduce((sum, request) => sum + request.bytes, 0), requests};
 }
 
 function median(values) {
@@ -81,10 +88,16 @@ function median(values) {
     fs.rmSync(root, {recursive: true, force: true});
   }
   const summary = {};
-  for (const name of ['layer', 'plain'])
-    summary[name] = {ms: median(results[name].map((r) => r.milliseconds)), bytes: median(results[name].map((r) => r.bytes))};
+  for (const name of ['layer', 'plain']) {
+    const times = results[name].map((r) => r.milliseconds);
+    summary[name] = {ms: median(times), fastest: Math.min(...times), bytes: median(results[name].map((r) => r.bytes))};
+  }
   console.log(`runs: ${runs} each, alternating, cold cache`);
-  console.log(`web build:  ${summary.layer.ms.toFixed(1)} ms to the introduction, ${summary.layer.bytes} bytes`);
-  console.log(`plain page: ${summary.plain.ms.toFixed(1)} ms to the introduction, ${summary.plain.bytes} bytes`);
+  for (const [name, title] of [['layer', 'web build: '], ['plain', 'plain page:']]) {
+    const figures = summary[name];
+    console.log(`${title} ${figures.ms.toFixed(1)} ms to the introduction (fastest ${figures.fastest.toFixed(1)} ms), ${figures.bytes} bytes`);
+    for (const request of [...results[name][0].requests].sort((a, b) => a.url.localeCompare(b.url)))
+      console.log(`    ${String(request.bytes).padStart(7)}  ${request.url}`);
+  }
   console.log(`ratio: time ${(summary.layer.ms / summary.plain.ms).toFixed(2)} x, bytes ${(summary.layer.bytes / summary.plain.bytes).toFixed(2)} x`);
 })();
