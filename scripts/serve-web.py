@@ -5,8 +5,8 @@ The page's Content-Security-Policy goes with every response: only the
 page's own scripts and WebAssembly run, and nothing is loaded from
 anywhere but the site itself. A browser that accepts Brotli or gzip gets
 the compressed copy that the build wrote beside a file (FILE.br, FILE.gz),
-unless the file was changed after it (a copy older by more than a second
-than its file; copying the site folder leaves them within that).
+unless the file was changed after it (a copy older than its file, which
+also comes of copying the folder without its times: cp -p keeps them).
 
 Usage: python3 scripts/serve-web.py [SITE] [--port PORT] [--log-requests]
 (SITE defaults to build-web/site, PORT to 8000; 0 picks a free port.)
@@ -65,7 +65,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
         for encoding, suffix in self.ENCODINGS:
             copy = path + suffix
-            if encoding in accepted and os.path.isfile(copy) and os.path.getmtime(copy) >= os.path.getmtime(path) - 1:
+            if encoding in accepted and os.path.isfile(copy) and os.path.getmtime(copy) >= os.path.getmtime(path):
                 source = open(copy, "rb")
                 self.send_response(200)
                 self.send_header("Content-Type", self.guess_type(path))

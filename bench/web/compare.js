@@ -25,7 +25,7 @@ const runs = Number(process.argv[3] || 10);
 // Both pages from one folder: the site as built, and the plain page with the
 // same fonts, icon and texts beside it.
 function lay(root) {
-  fs.cpSync(site, path.join(root, 'layer'), {recursive: true});
+  fs.cpSync(site, path.join(root, 'layer'), {recursive: true, preserveTimestamps: true});
   const plain = path.join(root, 'plain');
   fs.cpSync(site, plain, {recursive: true, filter: (file) => !/nahodna-cisla\.(js|wasm)$|start\.js$|(fonts|style)\.css$|index\.html$|stop\.svg$|\.(br|gz|woff2)$/.test(file)});
   for (const file of fs.readdirSync(path.join(__dirname, 'plain'))) fs.copyFileSync(path.join(__dirname, 'plain', file), path.join(plain, file));

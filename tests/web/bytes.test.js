@@ -59,11 +59,15 @@ function get(url, acceptEncoding) {
 const decoders = {br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (body) => body};
 
 test('the server sends the compressed copy that a browser accepts, and the file itself where there is none or it is older', async (t) => {
-  const copy = session.copySite({'style.css': 'body { color: red; }\n'});
-  // style.css was written after its copies, as by a later edit: they are
-  // stale by more than the server's second of slack.
-  const past = new Date(Date.now() - 60000);
-  for (const suffix of ['.br', '.gz']) fs.utimesSync(path.join(copy.folder, `style.css${suffix}`), past, past);
+  // The compressed copies as the build leaves them, written after their
+  // files; style.css is edited after its copies, which are then stale.
+  const copy = session.copySite();
+  const built = new Date(Date.now() + 60000);
+  for (const file of fs.readdirSync(copy.folder).filter((name) => /\.(br|gz)$/.test(name)))
+    fs.utimesSync(path.join(copy.folder, file), built, built);
+  const edited = new Date(Date.now() + 120000);
+  fs.writeFileSync(path.join(copy.folder, 'style.css'), 'body { color: red; }\n');
+  fs.utimesSync(path.join(copy.folder, 'style.css'), edited, edited);
   const cases = [
     {file: 'nahodna-cisla.wasm', accept: 'gzip, deflate, br', encoding: 'br', type: 'application/wasm'},
     {file: 'nahodna-cisla.js', accept: 'gzip', encoding: 'gzip', type: 'text/javascript'},
