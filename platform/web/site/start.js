@@ -216,6 +216,30 @@
     });
   }).catch(function () {});
 
+  // The copies of the texts last fetched, which the program's read takes
+  // when the network cannot be reached (FileWeb.cpp): the service worker
+  // and the program keep them in this cache (sw.js), and they are read
+  // before the program starts, since its reads wait for nothing. A page
+  // that is no secure context (plain http from another machine) has neither
+  // caches nor a worker, and opens only with a network.
+  var textCache = 'nahodna-cisla texts';
+  var lastCopies = {};
+  var folder = new URL('.', document.baseURI).href;
+  var copiesRead = typeof caches === 'undefined' ? Promise.resolve() : caches.open(textCache).then(function (cache) {
+    return cache.keys().then(function (requests) {
+      return Promise.all(requests.filter(function (request) { return new URL('.', request.url).href === folder; })
+        .map(function (request) {
+          return cache.match(request).then(function (copy) { return copy.arrayBuffer(); }).then(function (bytes) {
+            lastCopies[request.url] = new Uint8Array(bytes);
+          });
+        }));
+    });
+  }).catch(function () {});
+  if ('serviceWorker' in navigator) {
+    // Once the window stands, so that the worker's fetches come after it.
+    window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js').catch(function () {}); });
+  }
+
   var faces = ['11px "Tahoma"', 'bold 16px "Tahoma"', '96px "Tahoma"', '11px "Courier New"'];
   var czech = 'Náhodná čísla';
   window.Module = {
@@ -223,6 +247,8 @@
     thisProgram: 'nahodna-cisla.js',
     instantiateWasm: instantiate,
     firstReads: firstReads,
+    lastCopies: lastCopies,
+    textCache: textCache,
     preRun: [function () {
       addRunDependency('fonts');
       Promise.all(faces.map(function (face) { return document.fonts.load(face, czech); }))
@@ -230,6 +256,8 @@
         .then(function () { removeRunDependency('fonts'); });
       addRunDependency('introduction');
       introductionFetched.then(function () { removeRunDependency('introduction'); });
+      addRunDependency('copies');
+      copiesRead.then(function () { removeRunDependency('copies'); });
     }],
     // main has shown the window by now.
     postRun: [started],
