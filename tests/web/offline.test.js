@@ -64,3 +64,31 @@ test('after a first visit, the page opens offline with its introduction and a fr
     await window.close();
   }
 });
+
+test('a new build replaces the kept program at the next visit with a network', async () => {
+  const copy = session.copySite();
+  const window = await session.open(copy);
+  try {
+    await untilKept(window);
+    // A new build: another start.js, and so a worker of another version.
+    fs.appendFileSync(path.join(copy.folder, 'start.js'), '\nwindow.secondBuild = true;\n');
+    const worker = path.join(copy.folder, 'sw.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const version = '[0-9a-f]+'/, 'const version = \'second\''));
+    await window.reopen();
+    // The visit finds the new worker, which keeps the new build and drops the old.
+    const kept = await window.evaluate(() => new Promise((resolve) => {
+      const deadline = Date.now() + 5000;
+      const look = () => caches.keys().then((names) => {
+        const builds = names.filter((name) => name.startsWith('nahodna-cisla http'));
+        if ((builds.length === 1 && builds[0].endsWith(' second')) || Date.now() > deadline) resolve(builds);
+        else setTimeout(look, 50);
+      });
+      look();
+    }));
+    assert.deepEqual(kept.map((name) => name.split(' ').pop()), ['second']);
+    await window.reopen();
+    assert.equal(await window.evaluate(() => window.secondBuild === true), true);
+  } finally {
+    await window.close();
+  }
+});

@@ -238,6 +238,9 @@
   if ('serviceWorker' in navigator) {
     // Once the window stands, so that the worker's fetches come after it.
     window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js').catch(function () {}); });
+    // A new build's worker takes the page over as soon as it has its files;
+    // a page whose program has not started yet loads anew, all from it.
+    navigator.serviceWorker.addEventListener('controllerchange', function () { if (!settled) location.reload(); });
   }
 
   var faces = ['11px "Tahoma"', 'bold 16px "Tahoma"', '96px "Tahoma"', '11px "Courier New"'];

@@ -4,8 +4,9 @@
 // cache, so that the page opens with no network once it has been opened.
 // Its version is the hash of those files (the build writes it below), so
 // that a new build of the site is a new worker, which fetches them all
-// anew at the next visit with a network and takes over once no window of
-// the old one is open: a window never mixes the files of two builds.
+// anew at the next visit with a network and takes over at once; a page
+// that has not started its program by then loads anew (start.js), so that
+// a window never runs the files of two builds.
 //
 // The texts always go to the network first, so that an edited file shows
 // at its next load; only when the network cannot be reached is a text
@@ -28,7 +29,8 @@ const kept = [
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(programCache).then((cache) =>
-    cache.addAll(kept.map((file) => new Request(new URL(file, scope), {cache: 'reload'})))));
+    cache.addAll(kept.map((file) => new Request(new URL(file, scope), {cache: 'reload'}))))
+    .then(() => self.skipWaiting()));
 });
 
 // The caches of this scope's older builds go.
