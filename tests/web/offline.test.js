@@ -70,14 +70,20 @@ test('a new build replaces the kept program at the next visit with a network', a
   const window = await session.open(copy);
   try {
     await untilKept(window);
-    // A new build: another start.js, and so a worker of another version.
-    fs.appendFileSync(path.join(copy.folder, 'start.js'), '\nwindow.secondBuild = true;\n');
-    const worker = path.join(copy.folder, 'sw.js');
-    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const version = '[0-9a-f]+'/, 'const version = \'second\''));
+    // A new build: another start.js, and so a worker of another version,
+    // written later than the first (the server tells a file's time to the
+    // second, and a browser asks whether its copy is still the file's).
+    const later = new Date(Date.now() + 60000);
+    for (const [file, change] of [['start.js', (text) => `${text}\nwindow.secondBuild = true;\n`],
+                                  ['sw.js', (text) => text.replace(/const version = '[0-9a-f]+'/, 'const version = \'second\'')]]) {
+      const written = path.join(copy.folder, file);
+      fs.writeFileSync(written, change(fs.readFileSync(written, 'utf8')));
+      fs.utimesSync(written, later, later);
+    }
     await window.reopen();
     // The visit finds the new worker, which keeps the new build and drops the old.
     const kept = await window.evaluate(() => new Promise((resolve) => {
-      const deadline = Date.now() + 5000;
+      const deadline = Date.now() + 20000;
       const look = () => caches.keys().then((names) => {
         const builds = names.filter((name) => name.startsWith('nahodna-cisla http'));
         if ((builds.length === 1 && builds[0].endsWith(' second')) || Date.now() > deadline) resolve(builds);

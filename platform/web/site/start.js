@@ -236,8 +236,13 @@
     });
   }).catch(function () {});
   if ('serviceWorker' in navigator) {
-    // Once the window stands, so that the worker's fetches come after it.
-    window.addEventListener('load', function () { navigator.serviceWorker.register('sw.js').catch(function () {}); });
+    // Once the window stands, so that the worker's fetches come after it;
+    // a registered worker is checked for a new build at every visit.
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').then(function (registration) {
+        if (registration.active) return registration.update();
+      }).catch(function () {});
+    });
     // A new build's worker takes the page over as soon as it has its files;
     // a page whose program has not started yet loads anew, all from it.
     navigator.serviceWorker.addEventListener('controllerchange', function () { if (!settled) location.reload(); });
