@@ -49,10 +49,12 @@
   // The first of these ends the start-up; whatever follows it is the
   // program's own business.
   var settled = false;
+  var registerWorker = function () {};
   function started() {
     if (settled) return;
     settled = true;
     loading.remove();
+    registerWorker();
   }
   function failed(cause) {
     if (settled) return;
@@ -210,16 +212,18 @@
   var introduction = new URL('t10_uvod.txt', document.baseURI);
   var firstReads = {};
   var introductionFetched = fetch(introduction.href, {cache: 'no-store', credentials: 'same-origin'}).then(function (response) {
-    if (response.status !== 200 || new URL(response.url).pathname !== introduction.pathname) return;
+    if (response.status !== 200 || new URL(response.url).pathname !== introduction.pathname) return true;
     return response.arrayBuffer().then(function (bytes) {
       firstReads[introduction.origin + introduction.pathname] = new Uint8Array(bytes);
+      return true;
     });
-  }).catch(function () {});
+  }, function () { return false; });
 
   // The copies of the texts last fetched, which the program's read takes
   // when the network cannot be reached (FileWeb.cpp): the service worker
-  // and the program keep them in this cache (sw.js), and they are read
-  // before the program starts, since its reads wait for nothing. A page
+  // and the program keep them in this cache (sw.js). Its reads wait for
+  // nothing, so the copies are read as the page opens; when the
+  // introduction could not be fetched the program waits for them. A page
   // that is no secure context (plain http from another machine) has neither
   // caches nor a worker, and opens only with a network.
   var textCache = 'nahodna-cisla texts';
@@ -236,13 +240,13 @@
     });
   }).catch(function () {});
   if ('serviceWorker' in navigator) {
-    // Once the window stands, so that the worker's fetches come after it;
-    // a registered worker is checked for a new build at every visit.
-    window.addEventListener('load', function () {
+    // Once the window stands (started, below), so that the worker's fetches
+    // come after it; a registered worker is checked for a new build at every visit.
+    registerWorker = function () {
       navigator.serviceWorker.register('sw.js').then(function (registration) {
         if (registration.active) return registration.update();
       }).catch(function () {});
-    });
+    };
     // A new build's worker takes the page over as soon as it has its files;
     // a page whose program has not started yet loads anew, all from it.
     navigator.serviceWorker.addEventListener('controllerchange', function () { if (!settled) location.reload(); });
@@ -263,9 +267,8 @@
         .catch(function () {})
         .then(function () { removeRunDependency('fonts'); });
       addRunDependency('introduction');
-      introductionFetched.then(function () { removeRunDependency('introduction'); });
-      addRunDependency('copies');
-      copiesRead.then(function () { removeRunDependency('copies'); });
+      introductionFetched.then(function (reached) { return reached || copiesRead; })
+        .then(function () { removeRunDependency('introduction'); });
     }],
     // main has shown the window by now.
     postRun: [started],
