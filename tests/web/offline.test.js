@@ -27,9 +27,12 @@ test('the manifest names the app, its standalone window, its colours and its ico
   }
 });
 
-// Waits until the page's service worker is active and has kept the site.
+// Waits until the page's service worker is active, and so has kept the
+// site; fails after 10 seconds.
 async function untilKept(window) {
-  await window.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  const active = await window.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+                                                         new Promise((resolve) => setTimeout(resolve, 10000, false))]));
+  assert.ok(active, 'no service worker became active');
 }
 
 test('after a first visit, the page opens offline with its introduction and a fragment fetched before; back online, an edited fragment shows', async (t) => {
