@@ -3,15 +3,20 @@
 
 The page's Content-Security-Policy goes with every response: only the
 page's own scripts and WebAssembly run, and nothing is loaded from
-anywhere but the site itself.
+anywhere but the site itself. A browser that accepts Brotli or gzip gets
+the compressed copy that the build wrote beside a file (FILE.br, FILE.gz),
+unless the file was changed after it (a copy older than its file, which
+also comes of copying the folder without its times: cp -p keeps them).
 
 Usage: python3 scripts/serve-web.py [SITE] [--port PORT] [--log-requests]
 (SITE defaults to build-web/site, PORT to 8000; 0 picks a free port.)
 """
 
 import argparse
+import email.utils
 import functools
 import http.server
+import os
 import pathlib
 import sys
 
@@ -24,6 +29,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".js": "text/javascript",
         ".ttf": "font/ttf",
+        ".woff2": "font/woff2",
+        ".webmanifest": "application/manifest+json",
         ".svg": "image/svg+xml",
         # The texts are bytes whose encoding the program chooses itself.
         ".txt": "text/plain",
@@ -38,12 +45,37 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):
         pass
 
+    # The encodings of the copies beside a file, the one preferred first.
+    ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
     def send_head(self):
         # With --log-requests, each request's path is printed before it is
         # answered, so that a test can count what a page asked for.
         if self.server.log_requests:
             print(self.path, flush=True)
-        return super().send_head()
+        return self.send_compressed_head() or super().send_head()
+
+    def send_compressed_head(self):
+        """Starts the answer with a compressed copy of the file, if the browser accepts one that is there."""
+        path = self.translate_path(self.path)
+        if self.path.split("?")[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            return None
+        accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
+        for encoding, suffix in self.ENCODINGS:
+            copy = path + suffix
+            if encoding in accepted and os.path.isfile(copy) and os.path.getmtime(copy) >= os.path.getmtime(path):
+                source = open(copy, "rb")
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(os.fstat(source.fileno()).st_size))
+                self.send_header("Last-Modified", email.utils.formatdate(os.path.getmtime(path), usegmt=True))
+                self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                return source
+        return None
 
 
 def main():

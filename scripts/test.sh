@@ -12,7 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-install_missing_packages scripts/packages-run.txt scripts/packages-test.txt scripts/packages-web.txt
+install_missing_packages scripts/packages-run.txt scripts/packages-test.txt scripts/packages-web-run.txt \
+  scripts/packages-web.txt
 
 build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAHODNA_WARNINGS_AS_ERRORS=ON
 build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAHODNA_WARNINGS_AS_ERRORS=ON \

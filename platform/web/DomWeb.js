@@ -34,6 +34,24 @@ Module.dom = {
     for (var i = 0; i < text.length; ++i) HEAPU16[start + i] = text.charCodeAt(i);
   },
 
+  // A file's bytes as the layer gets them from a synchronous read
+  // (FileWeb.cpp): a browser decodes a text behind a byte-order mark by that
+  // mark, which the read gives as UTF-8 behind a UTF-8 mark; any other
+  // text's bytes are the file's own.
+  asRead: function (bytes) {
+    var marks = [['utf-8', [0xEF, 0xBB, 0xBF]], ['utf-16le', [0xFF, 0xFE]], ['utf-16be', [0xFE, 0xFF]]];
+    for (var m = 0; m < marks.length; ++m) {
+      var mark = marks[m][1];
+      if (bytes.length < mark.length || !mark.every(function (b, k) { return bytes[k] === b; })) continue;
+      var utf8 = new TextEncoder().encode(new TextDecoder(marks[m][0], {ignoreBOM: true}).decode(bytes.subarray(mark.length)));
+      var read = new Uint8Array(utf8.length + 3);
+      read.set([0xEF, 0xBB, 0xBF]);
+      read.set(utf8, 3);
+      return read;
+    }
+    return bytes;
+  },
+
   // Tells a finger's or a pen's double tap, since event.detail counts taps
   // differently in each engine: a tap within 500 ms, the desktop's usual
   // double-click time, and 8 pixels of the one before is the double one (a

@@ -11,6 +11,13 @@
 // since only a marked response decodes the same under both. A marked text
 // goes on to the layer as UTF-8 behind a UTF-8 mark, which decodes to the
 // same characters as the file did.
+//
+// The page fetches the introduction itself as it opens (start.js), and its
+// bytes stand for the first read of that file, taken as a read would take
+// them. Every file read is kept as the last copy of it (in the page, and in
+// the cache of the site's service worker, sw.js); when the network cannot
+// be reached, a read takes that copy, and without one it says that the
+// page is offline.
 
 #include <emscripten.h>
 
@@ -32,6 +39,20 @@ EM_JS(int, file_fetch, (const char16_t* name, int length), {
     return 0;
   }
   Module.dom.loads = (Module.dom.loads || 0) + 1;
+  var early = Module.firstReads && Module.firstReads[file.address];
+  function keep(bytes) {
+    if (!Module.lastCopies) return;
+    Module.lastCopies[file.address] = bytes;
+    if (typeof caches !== 'undefined') {
+      caches.open(Module.textCache).then(function (cache) { return cache.put(file.address, new Response(bytes)); }).catch(function () {});
+    }
+  }
+  if (early) {
+    delete Module.firstReads[file.address];
+    file.bytes = Module.dom.asRead(early);
+    keep(early);
+    return 1;
+  }
   function get(charset) {
     // A query of its own for every request goes past every cache.
     var fresh = new URL(url);
@@ -42,7 +63,7 @@ EM_JS(int, file_fetch, (const char16_t* name, int length), {
       request.overrideMimeType('text/plain; charset=' + charset);
       request.send();
     } catch (error) {
-      return {status: 0, reason: 'Network error', text: ""};
+      return {status: 0, reason: 'The page is offline: its server cannot be reached', unreachable: true, text: ""};
     }
     // A request that the server sent elsewhere (a folder under the name, to
     // its listing) did not find the file.
@@ -51,6 +72,11 @@ EM_JS(int, file_fetch, (const char16_t* name, int length), {
     return {status: request.status, reason: request.statusText || 'HTTP ' + request.status, text: request.responseText};
   }
   var response = get('x-user-defined');
+  var copy = Module.lastCopies && Module.lastCopies[file.address];
+  if (response.unreachable && copy) {
+    file.bytes = Module.dom.asRead(copy);
+    return 1;
+  }
   if (response.status !== 200) {
     file.reason = response.reason;
     return 0;
@@ -72,6 +98,7 @@ EM_JS(int, file_fetch, (const char16_t* name, int length), {
     file.bytes = new Uint8Array(text.length);
     for (var i = 0; i < text.length; ++i) file.bytes[i] = text.charCodeAt(i) & 0xFF;
   }
+  keep(file.bytes);
   return 1;
 });
 

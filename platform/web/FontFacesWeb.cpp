@@ -2,15 +2,14 @@
 
 namespace {
 
-// The values of the files that the site folder carries (the build copies
-// them): fonts-wine's tahoma.ttf, which ServedFace.py writes with these
-// values kept and its other line metrics made the same, and
+// The values of the faces that the site serves, which WebFaces.py reads from
+// the whole files at build time: fonts-wine's tahoma.ttf as ServedFace.py
+// writes it (these values kept, its other line metrics made the same), and
 // fonts-liberation2's LiberationMono-Regular.ttf served under the name
-// "Courier New", for which it stands in. tests/web checks them against the
-// served files.
+// "Courier New", for which it stands in. Every subset the page fetches
+// carries the same values.
 constexpr TServedFace ServedFaces[] = {
-    {u"Tahoma", 2048, 2049, 423},
-    {u"Courier New", 2048, 1705, 615},
+#include "ServedFaces.inc"
 };
 
 }  // namespace

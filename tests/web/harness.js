@@ -383,6 +383,17 @@ class Window {
     await this.tab.setScale(ratio);
     await this.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   }
+
+  // Takes the network away from the page and its service workers (true),
+  // as from a machine with no connection, or gives it back (false).
+  async setOffline(offline) { await this.tab.setOffline(offline); }
+
+  // Opens the copy's address anew in the same tab, as a next visit does,
+  // with its service worker and caches kept, and waits for the window.
+  async reopen() {
+    await this.tab.goto(this.copy.url);
+    await this.untilShown();
+  }
 }
 
 module.exports = {Session, Window, Image1, Button1, CheckBox1, site, shown, formShown, engineCannot};

@@ -24,9 +24,12 @@ test('the page comes with its policy, runs no inline script, and its faces are l
   assert.doesNotMatch(page, /\son[a-z]+=/);
   const window = await session.open(copy);
   try {
-    // Firefox gives a family's name in quotes, as CSS writes it.
+    // Firefox gives a family's name in quotes, as CSS writes it. Each face
+    // comes in three subsets (fonts.css): the window's Czech is in the two
+    // Latin ones, and the third, of every other script, is never fetched.
     const faces = await window.evaluate(() => [...document.fonts].map((face) => [face.family.replace(/^"|"$/g, ''), face.status]));
-    assert.deepEqual(faces.sort(), [['Courier New', 'loaded'], ['Tahoma', 'loaded']].sort());
+    assert.deepEqual(faces.sort(), [['Courier New', 'loaded'], ['Courier New', 'loaded'], ['Courier New', 'unloaded'],
+                                    ['Tahoma', 'loaded'], ['Tahoma', 'loaded'], ['Tahoma', 'unloaded']].sort());
     // WebKit's WebDriver reports nothing of the console: the page's
     // errors are seen in Chromium and Firefox only.
     if (window.problems !== null) assert.deepEqual(window.problems, []);

@@ -49,10 +49,12 @@
   // The first of these ends the start-up; whatever follows it is the
   // program's own business.
   var settled = false;
+  var registerWorker = function () {};
   function started() {
     if (settled) return;
     settled = true;
     loading.remove();
+    registerWorker();
   }
   function failed(cause) {
     if (settled) return;
@@ -199,16 +201,74 @@
     return {};
   }
 
+  // Each face comes in subsets by script (fonts.css), of which a load
+  // fetches those that hold its text's letters: the window's texts are
+  // Czech, in the two Latin subsets, which the page preloads.
+  // The introduction, which the program reads as it starts, is fetched from
+  // the first moment, beside the program and the fonts, and its bytes go to
+  // the program's first read of it (FileWeb.cpp); every later load reads the
+  // file anew. Whatever else comes (an error of the server's, a redirect, no
+  // network) is left to that read, which reports it as at any load.
+  var introduction = new URL('t10_uvod.txt', document.baseURI);
+  var firstReads = {};
+  var introductionFetched = fetch(introduction.href, {cache: 'no-store', credentials: 'same-origin'}).then(function (response) {
+    if (response.status !== 200 || new URL(response.url).pathname !== introduction.pathname) return true;
+    return response.arrayBuffer().then(function (bytes) {
+      firstReads[introduction.origin + introduction.pathname] = new Uint8Array(bytes);
+      return true;
+    });
+  }, function () { return false; });
+
+  // The copies of the texts last fetched, which the program's read takes
+  // when the network cannot be reached (FileWeb.cpp): the service worker
+  // and the program keep them in this cache (sw.js). Its reads wait for
+  // nothing, so the copies are read as the page opens; when the
+  // introduction could not be fetched the program waits for them. A page
+  // that is no secure context (plain http from another machine) has neither
+  // caches nor a worker, and opens only with a network.
+  var textCache = 'nahodna-cisla texts';
+  var lastCopies = {};
+  var folder = new URL('.', document.baseURI).href;
+  var copiesRead = typeof caches === 'undefined' ? Promise.resolve() : caches.open(textCache).then(function (cache) {
+    return cache.keys().then(function (requests) {
+      return Promise.all(requests.filter(function (request) { return new URL('.', request.url).href === folder; })
+        .map(function (request) {
+          return cache.match(request).then(function (copy) { return copy.arrayBuffer(); }).then(function (bytes) {
+            lastCopies[request.url] = new Uint8Array(bytes);
+          });
+        }));
+    });
+  }).catch(function () {});
+  if ('serviceWorker' in navigator) {
+    // Once the window stands (started, below), so that the worker's fetches
+    // come after it; a registered worker is checked for a new build at every visit.
+    registerWorker = function () {
+      navigator.serviceWorker.register('sw.js').then(function (registration) {
+        if (registration.active) return registration.update();
+      }).catch(function () {});
+    };
+    // A new build's worker takes the page over as soon as it has its files;
+    // a page whose program has not started yet loads anew, all from it.
+    navigator.serviceWorker.addEventListener('controllerchange', function () { if (!settled) location.reload(); });
+  }
+
   var faces = ['11px "Tahoma"', 'bold 16px "Tahoma"', '96px "Tahoma"', '11px "Courier New"'];
+  var czech = 'Náhodná čísla';
   window.Module = {
     // The program's file name, from which the layer takes the application title.
     thisProgram: 'nahodna-cisla.js',
     instantiateWasm: instantiate,
+    firstReads: firstReads,
+    lastCopies: lastCopies,
+    textCache: textCache,
     preRun: [function () {
       addRunDependency('fonts');
-      Promise.all(faces.map(function (face) { return document.fonts.load(face); }))
+      Promise.all(faces.map(function (face) { return document.fonts.load(face, czech); }))
         .catch(function () {})
         .then(function () { removeRunDependency('fonts'); });
+      addRunDependency('introduction');
+      introductionFetched.then(function (reached) { return reached || copiesRead; })
+        .then(function () { removeRunDependency('introduction'); });
     }],
     // main has shown the window by now.
     postRun: [started],

@@ -40,10 +40,25 @@ class ChromiumTab extends PuppeteerTab {
   constructor(page, devtools) {
     super(page);
     this.devtools = devtools;
+    this.workerSessions = [];
     this.at = {x: 0, y: 0};
     this.held = 0;
     this.lastPress = {time: -Infinity, x: 0, y: 0, count: 0};
     this.touching = false;
+  }
+
+  // The DevTools protocol's offline mode, for the page and for each service
+  // worker of its browser context: a worker is a target of its own, whose
+  // fetches the page's mode does not reach.
+  async setOffline(offline) {
+    await this.page.setOfflineMode(offline);
+    const conditions = {offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1};
+    for (const target of this.page.browserContext().targets().filter((t) => t.type() === 'service_worker')) {
+      const session = await target.createCDPSession();
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', conditions);
+      this.workerSessions.push(session);
+    }
   }
 
   async pointer(kind, steps) {

@@ -28,6 +28,7 @@ class FirefoxEngine extends PuppeteerEngine {
   static cannot(what) {
     return {
       'pen': 'Firefox\'s WebDriver has no pen: its actions refuse pointerType "pen"',
+      'offline': 'Firefox\'s WebDriver BiDi here has no offline mode for a page and its service worker',
       'touch screen': 'WebDriver BiDi cannot set the media features of a touch screen (hover, pointer)',
     }[what] || null;
   }

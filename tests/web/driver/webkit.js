@@ -114,6 +114,7 @@ class WebKitEngine {
     }
     return {
       'touch': 'WebKitGTK\'s WebDriver gives a touch pointer to the page as a mouse',
+      'offline': 'WebDriver has no command that takes the network away from a page',
       'touch screen': 'WebDriver cannot set the media features of a touch screen (hover, pointer)',
       'zoom': 'WebKitGTK keeps the device pixel ratio it was started with, and WebDriver has no zoom',
     }[what] || null;
