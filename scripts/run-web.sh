@@ -13,6 +13,7 @@ if [ -n "$(missing_packages scripts/packages-web-run.txt)" ] && [ "$(id -u)" -ne
   exit 1
 fi
 install_missing_packages scripts/packages-web-run.txt
-bash scripts/build-web.sh "$PWD/build-web"
+# The page alone: the tests want packages that only test.sh installs.
+bash scripts/build-web.sh "$PWD/build-web" -DNAHODNA_TESTS=OFF
 echo "Open the address below in a browser."
 exec /usr/bin/python3 scripts/serve-web.py build-web/site --port "${1:-8000}"
