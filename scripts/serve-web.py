@@ -19,8 +19,12 @@ import http.server
 import os
 import pathlib
 import sys
+import threading
 
 POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'"
+
+
+LOG_LOCK = threading.Lock()
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -50,9 +54,13 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         # With --log-requests, each request's path is printed before it is
-        # answered, so that a test can count what a page asked for.
+        # answered, so that a test can count what a page asked for. Requests
+        # are answered on threads of their own: each line is written whole,
+        # under a lock, or two of them could run into one.
         if self.server.log_requests:
-            print(self.path, flush=True)
+            with LOG_LOCK:
+                sys.stdout.write(self.path + "\n")
+                sys.stdout.flush()
         return self.send_compressed_head() or super().send_head()
 
     def send_compressed_head(self):
