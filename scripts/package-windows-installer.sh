@@ -15,22 +15,12 @@ builds=${1:-$(dirname "$root")}
 output=${2:-$builds/packages}
 
 command -v makensis >/dev/null || { echo "makensis is missing: apt-get install nsis" >&2; exit 1; }
-for build in build-win64 build-win32; do
-  [ -f "$builds/$build/CMakeCache.txt" ] ||
-    { echo "$builds/$build is missing: run scripts/build-windows.sh first" >&2; exit 1; }
-done
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/build-win64/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/build-win64/CMakeCache.txt" 2>/dev/null || true)
 
-# The same folders as in the zip (scripts/package-windows.sh).
+# The same folders as in the zip.
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-for pair in build-win64:64-bit build-win32:32-bit; do
-  build=${pair%%:*} folder=$stage/${pair#*:}
-  cmake --install "$builds/$build" --prefix "$stage/install-$build" --strip >/dev/null
-  mkdir -p "$folder"
-  mv "$stage/install-$build/bin/"* "$folder/"
-done
-{ printf '\357\273\277'; sed 's/$/\r/' "$root/LICENSE"; } >"$stage/LICENSE.txt"
+"$root/scripts/stage-windows.sh" "$builds" "$stage"
 
 mkdir -p "$output"
 output=$(cd "$output" && pwd)

@@ -26,28 +26,9 @@ check() { printf 'FAIL: %s\n' "$*" >&2; failures=$((failures + 1)); }
 # accented letters.
 export LC_ALL=C.UTF-8
 
-for build in build-win64 build-win32; do
-  if [ ! -f "$builds/$build/app/nahodna-cisla.exe" ]; then
-    echo "no Windows build in $builds/$build: run scripts/build-windows.sh $builds"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb='' app='' prefix=''
-cleanup() {
-  status=$?
-  [ -z "$prefix" ] || WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-  for pid in $app $xvfb; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap 'cleanup' EXIT
-trap 'exit 2' INT TERM
 . "$(dirname "$0")/window-check.sh"
+require_windows_builds "$builds"
+
 
 installer=$("$source/scripts/package-windows-installer.sh" "$builds" "$work/out")
 echo "installer: $(basename "$installer"), $(wc -c <"$installer") bytes"

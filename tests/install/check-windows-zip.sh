@@ -20,28 +20,9 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 broken() { echo "ERROR: $*" >&2; exit 2; }
 
-for build in build-win64 build-win32; do
-  if [ ! -f "$builds/$build/app/nahodna-cisla.exe" ]; then
-    echo "no Windows build in $builds/$build: run scripts/build-windows.sh $builds"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb='' app='' prefix=''
-cleanup() {
-  status=$?
-  [ -z "$prefix" ] || WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-  for pid in $app $xvfb; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap 'cleanup' EXIT
-trap 'exit 2' INT TERM
 . "$(dirname "$0")/window-check.sh"
+require_windows_builds "$builds"
+
 zip=$("$source/scripts/package-windows.sh" "$builds" "$work/out")
 name=$(basename "$zip" .zip)
 echo "zip: $name.zip, $(wc -c <"$zip") bytes"

@@ -26,19 +26,6 @@ program=$root$exec_line
 [ -d "$root$path" ] || fail "Path line names no folder: $root$path"
 echo "Exec=$exec_line  Path=$path  (under '${root:-/}')"
 
-work=$(mktemp -d)
-xvfb='' app=''
-cleanup() {
-  status=$?
-  for pid in $app $xvfb; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap 'cleanup' EXIT
-trap 'exit 2' INT TERM
 . "$(dirname "$0")/window-check.sh"
 
 start_xvfb

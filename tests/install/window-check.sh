@@ -1,11 +1,41 @@
-# Sourced by the tests that start the program as a user would: an Xvfb server
-# of its own, and the check that the window "Náhodná čísla" opened alone,
-# with the introduction in its upper pane; a failed start shows an error box
-# instead. Needs $work, a scratch folder, and the functions fail (the start
-# failed; expect_introduction returns 1 after it, should it return) and
-# broken (the check could not run).
+# Sourced by the tests that start the program as a user would: a scratch
+# folder, $work, and the clean-up of what the test started when it exits;
+# an Xvfb server of its own, and the check that the window "Náhodná čísla"
+# opened alone, with the introduction in its upper pane; a failed start
+# shows an error box instead. Needs the functions fail (the start failed;
+# expect_introduction returns 1 after it, should it return) and broken (the
+# check could not run).
 
 title='Náhodná čísla'
+
+# What the test started: the program ($app), the Xvfb server ($xvfb) and a
+# wine prefix ($prefix) whose server is ended; all go when the test exits,
+# with the scratch folder.
+work=$(mktemp -d)
+xvfb='' app='' prefix=''
+cleanup() {
+  status=$?
+  [ -z "$prefix" ] || WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+  for pid in $app $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+  exit "$status"
+}
+trap 'cleanup' EXIT
+trap 'exit 2' INT TERM
+
+# require_windows_builds BUILDS: skips the test (CTest's code 77) when the
+# two Windows builds are not in BUILDS.
+require_windows_builds() {
+  for build in build-win64 build-win32; do
+    if [ ! -f "$1/$build/app/nahodna-cisla.exe" ]; then
+      echo "no Windows build in $1/$build: run scripts/build-windows.sh $1"
+      exit 77
+    fi
+  done
+}
 
 # start_xvfb: starts Xvfb on a free display, which it writes to the
 # descriptor; sets xvfb to its process and exports DISPLAY.
