@@ -104,6 +104,22 @@ TEST_F(Form1Test, SpaceOnTheCheckBoxTogglesIt) {
   EXPECT_EQ(Memo2Text(), "") << "toggling alone shows nothing";
 }
 
+// A click focuses what it presses, as the keys that follow expect; the web
+// page has to give that focus itself, which some browsers do not.
+TEST_F(Form1Test, AClickGivesTheButtonAndTheCheckBoxTheFocusThatSpaceThenUses) {
+  Start(StandardFiles());
+  ClickButton();
+  EXPECT_EQ(Draws(), 1);
+  EXPECT_EQ(Focused(), u"Button1");
+  PressKey(TKey::Space);
+  EXPECT_EQ(Draws(), 2) << "Space after the click";
+  TickCheckBox();
+  EXPECT_TRUE(form->CheckBox1->Checked());
+  EXPECT_EQ(Focused(), u"CheckBox1");
+  PressKey(TKey::Space);
+  EXPECT_FALSE(form->CheckBox1->Checked()) << "Space after the click";
+}
+
 TEST_F(Form1Test, EnterInAMemoInsertsALineBreak) {
   Start(StandardFiles());
   PressKey(TKey::Enter);
