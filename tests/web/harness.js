@@ -58,8 +58,6 @@ class Session {
     return session;
   }
 
-  get engineName() { return this.engine.name; }
-
   // Why this engine cannot give the input a case needs ('touch', 'pen',
   // 'touch screen'), or null if it can.
   cannot(what) { return engineCannot(what); }
@@ -396,4 +394,4 @@ class Window {
   }
 }
 
-module.exports = {Session, Window, Image1, Button1, CheckBox1, site, shown, formShown, engineCannot};
+module.exports = {Session, Window, Image1, Button1, CheckBox1, site, shown, engineCannot};

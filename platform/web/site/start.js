@@ -144,12 +144,15 @@
   });
   function isRefusal(error) { return refused || /Content.Security.Policy|CSP|unsafe-eval/i.test(String(error)); }
 
+  // An answer's status as the notice names it: "404 File not found".
+  function statusOf(response) { return (response.status + ' ' + response.statusText).trim(); }
+
   // Asks the server again for a script that did not load, to tell why.
   function scriptNotLoaded(url) {
     var file = decodeURIComponent(new URL(url).pathname.split('/').pop());
     if (refused) return failed(causes.policy());
     fetch(url, {method: 'HEAD'}).then(function (response) {
-      failed(response.ok ? causes.unreachable(file) : causes.notServed(file, (response.status + ' ' + response.statusText).trim()));
+      failed(response.ok ? causes.unreachable(file) : causes.notServed(file, statusOf(response)));
     }, function () {
       failed(causes.unreachable(file));
     });
@@ -169,6 +172,7 @@
   // for its code as it runs, and deferred scripts have all run when the
   // document is parsed: if it has not asked by then, it did not run.
   var programScript = document.currentScript.nextElementSibling;
+  var programRan = false;
   document.addEventListener('DOMContentLoaded', function () {
     if (!programRan && programScript instanceof HTMLScriptElement) scriptNotLoaded(programScript.src);
   });
@@ -183,11 +187,10 @@
   // The response is looked at before it is compiled: compiling something
   // else than a program (a page of the server's, say) would fail with an
   // error that names none of these causes.
-  var programRan = false;
   function instantiate(imports, receive) {
     programRan = true;
     fetch(codeUrl, {credentials: 'same-origin'}).then(function (response) {
-      if (!response.ok) throw causes.notServed(codeName, (response.status + ' ' + response.statusText).trim());
+      if (!response.ok) throw causes.notServed(codeName, statusOf(response));
       var type = (response.headers.get('Content-Type') || '').split(';')[0].trim().toLowerCase();
       if (type !== 'application/wasm') throw causes.wrongType(codeName, type || '(žádný / none)');
       return WebAssembly.instantiateStreaming(response, imports).catch(function (error) {

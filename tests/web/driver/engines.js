@@ -42,4 +42,4 @@ async function launchEngine(name = engineName()) {
 // before it starts, so that a case can be skipped with the reason.
 function engineCannot(what) { return adapters[engineName()]().cannot(what); }
 
-module.exports = {launchEngine, engineName, engineCannot, engines: Object.keys(adapters)};
+module.exports = {launchEngine, engineCannot};
