@@ -149,11 +149,14 @@ class TMemoDriver : public TWinControlDriver {
 std::unique_ptr<TMemoDriver> MakeMemoDriver(TForm& owner, const TMemo& memo, const TComponentDescription& description);
 
 // A push button showing the button's caption, neither default nor cancel:
-// a click, or Space or Enter while it has the focus, calls clicked.
+// a click, or Space while it has the focus, calls clicked; each press of
+// Enter while it has the focus calls enterPressed with whether the keyboard
+// repeated it (HeldKeys.h), and goes no further.
 class TButtonDriver : public TWinControlDriver {};
 std::unique_ptr<TButtonDriver> MakeButtonDriver(TForm& owner, const TButton& button,
                                                 const TComponentDescription& description,
-                                                std::function<void()> clicked);
+                                                std::function<void()> clicked,
+                                                std::function<void(bool repeated)> enterPressed);
 
 // A two-state check box showing the check box's caption, box on the left,
 // made unchecked; a click or Space toggles it.
@@ -186,8 +189,12 @@ std::unique_ptr<TApplicationDriver> MakeApplicationDriver(int& argc, char** argv
 // A modal error box: the text, the caption, the stop icon and one OK button,
 // owned by the active window, or by none before any form is shown. Timer
 // ticks keep arriving while it is open. Calls confirmed once the user has
-// confirmed it (OK, Enter or Esc). A platform whose main thread can wait
-// returns only after that; one that cannot returns at once.
+// confirmed it (OK, Enter or Esc); a repeated key press reaches it only if
+// ErrorBoxTakesKeyPress (HeldKeys.h) says so. A platform whose main thread
+// can wait returns only after that; one that cannot returns at once.
+// A box raised while another is open is shown at once, on top of it and
+// modal to it, as a system's box raised from another box's own loop is:
+// the newest is confirmed first, and then the one beneath has the focus.
 void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed);
 
 // ---- Fonts -------------------------------------------------------------------

@@ -8,7 +8,8 @@ class TForm;
 struct TComponentDescription;
 
 // A push button, neither default nor cancel: a click, or Space or Enter
-// while it has the focus, raises OnClick. Esc does nothing.
+// while it has the focus, raises OnClick, once for a key held down
+// (HeldKeys.h). Esc does nothing.
 class TButton : public TWinControl {
  public:
   TButton(TForm& owner, const TComponentDescription& description);

@@ -12,8 +12,8 @@
 
 namespace {
 
-// A held-down Enter repeats its key press, which a desktop button takes as
-// one click only.
+// Enter goes to the layer with its repeat and does not click the element
+// itself; Space clicks it when let go, as the browser does.
 EM_JS(int, button_create, (int client, void* button), {
   var element = document.createElement('button');
   element.type = 'button';
@@ -21,7 +21,9 @@ EM_JS(int, button_create, (int client, void* button), {
   Module.dom.focusOnPress(element, element);
   element.addEventListener('click', function () { _WebButtonClicked(button); });
   element.addEventListener('keydown', function (event) {
-    if (event.key === 'Enter' && event.repeat) event.preventDefault();
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    _WebButtonEnterPressed(button, event.repeat ? 1 : 0);
   });
   Module.dom.get(client).appendChild(element);
   return Module.dom.add(element);
@@ -29,28 +31,38 @@ EM_JS(int, button_create, (int client, void* button), {
 
 class ButtonDriverWeb final : public WindowDriver<TButtonDriver> {
  public:
-  ButtonDriverWeb(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked)
-      : ButtonDriverWeb(owner, button, d, std::move(clicked), button_create(ClientAreaOf(owner), this)) {}
+  ButtonDriverWeb(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked,
+                  std::function<void(bool)> enterPressed)
+      : ButtonDriverWeb(owner, button, d, std::move(clicked), std::move(enterPressed),
+                        button_create(ClientAreaOf(owner), this)) {}
 
   void Clicked() { clicked_(); }
+  void EnterPressed(bool repeated) { enterPressed_(repeated); }
 
  private:
   ButtonDriverWeb(TForm& owner, const TButton& button, const TComponentDescription& d, std::function<void()> clicked,
-                  TElement made)
-      : TWindowDriver(owner, button, d, made, made), clicked_(std::move(clicked)) {
+                  std::function<void(bool)> enterPressed, TElement made)
+      : TWindowDriver(owner, button, d, made, made),
+        clicked_(std::move(clicked)),
+        enterPressed_(std::move(enterPressed)) {
     SetTextContent(element, button.Caption());
   }
 
   std::function<void()> clicked_;
+  std::function<void(bool)> enterPressed_;
 };
 
 }  // namespace
 
-// The page's listener calls it with the driver that made the button.
+// The page's listeners call them with the driver that made the button.
 extern "C" EMSCRIPTEN_KEEPALIVE void WebButtonClicked(void* button) { static_cast<ButtonDriverWeb*>(button)->Clicked(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void WebButtonEnterPressed(void* button, int repeated) {
+  static_cast<ButtonDriverWeb*>(button)->EnterPressed(repeated != 0);
+}
 
 std::unique_ptr<TButtonDriver> MakeButtonDriver(TForm& owner, const TButton& button,
                                                 const TComponentDescription& description,
-                                                std::function<void()> clicked) {
-  return std::make_unique<ButtonDriverWeb>(owner, button, description, std::move(clicked));
+                                                std::function<void()> clicked,
+                                                std::function<void(bool)> enterPressed) {
+  return std::make_unique<ButtonDriverWeb>(owner, button, description, std::move(clicked), std::move(enterPressed));
 }

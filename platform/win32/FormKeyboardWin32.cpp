@@ -46,7 +46,9 @@ bool TForm::Impl::HandleFocus(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 bool KeyForControl(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
   ControlWindow* control = ControlWindow::Of(message.hwnd);
-  return control && control->KeyDown(message.wParam);
+  // Bit 30 of a key message: the key was already down, a repeat.
+  const bool repeated = (message.lParam & (LPARAM(1) << 30)) != 0;
+  return control && control->KeyDown(message.wParam, repeated);
 }
 
 bool MoveFocusOnTab(const MSG& message) {

@@ -34,8 +34,9 @@ class ControlWindow {
   // A notification that the control sent its parent (BN_CLICKED, …).
   virtual void Command(WORD /*notification*/) {}
   // A key pressed while the control has the focus, before the system's own
-  // handling of it; true when the control used it up.
-  virtual bool KeyDown(WPARAM /*key*/) { return false; }
+  // handling of it, and whether the keyboard repeated the press; true when
+  // the control used it up.
+  virtual bool KeyDown(WPARAM /*key*/, bool /*repeated*/) { return false; }
 
   HWND Handle() const { return hwnd; }
   bool HasFocus() const { return GetFocus() == hwnd; }

@@ -22,6 +22,13 @@ enum class TKey { Tab, ShiftTab, Space, Enter, ShiftEnter, Escape };
 // Presses and releases the key in the control that has the focus (or in
 // the active window when none has it), and delivers what follows from it.
 void PressKey(TKey key);
+// Holds the key down: its first press, then repeats presses that the
+// keyboard's auto-repeat makes, then its release; each goes to the control
+// that has the focus at that moment.
+void HoldKey(TKey key, int repeats);
+// The rest of a hold whose first press came before (one that opened a box,
+// say): repeats auto-repeated presses, then the release.
+void RepeatHeldKey(TKey key, int repeats);
 // Types one character into the control that has the focus.
 void TypeCharacter(char16_t character);
 

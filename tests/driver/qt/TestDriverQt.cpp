@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -63,6 +64,49 @@ void PressKey(TKey key) {
     case TKey::Escape: QTest::keyClick(target, Qt::Key_Escape); break;
   }
   QCoreApplication::processEvents();
+}
+
+namespace {
+
+struct QtKey {
+  int code;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+
+QtKey QtKeyOf(TKey key) {
+  switch (key) {
+    case TKey::Tab: return {Qt::Key_Tab, Qt::NoModifier, "\t"};
+    case TKey::ShiftTab: return {Qt::Key_Backtab, Qt::ShiftModifier, "\t"};
+    case TKey::Space: return {Qt::Key_Space, Qt::NoModifier, " "};
+    case TKey::Enter: return {Qt::Key_Return, Qt::NoModifier, "\r"};
+    case TKey::ShiftEnter: return {Qt::Key_Return, Qt::ShiftModifier, "\r"};
+    case TKey::Escape: return {Qt::Key_Escape, Qt::NoModifier, "\x1b"};
+  }
+  return {Qt::Key_Escape, Qt::NoModifier, "\x1b"};
+}
+
+// One key event to the widget with the focus then, marked repeated as the
+// keyboard's auto-repeat marks its presses.
+void SendKeyEvent(QEvent::Type type, TKey key, bool repeated) {
+  QWidget* target = KeyTarget();
+  if (!target) return;
+  const QtKey k = QtKeyOf(key);
+  QKeyEvent event(type, k.code, k.modifiers, k.text, repeated);
+  QCoreApplication::sendEvent(target, &event);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void HoldKey(TKey key, int repeats) {
+  SendKeyEvent(QEvent::KeyPress, key, false);
+  RepeatHeldKey(key, repeats);
+}
+
+void RepeatHeldKey(TKey key, int repeats) {
+  for (int i = 0; i < repeats; ++i) SendKeyEvent(QEvent::KeyPress, key, true);
+  SendKeyEvent(QEvent::KeyRelease, key, false);
 }
 
 void TypeCharacter(char16_t character) {

@@ -8,6 +8,7 @@
 #include "WindowsWin32.h"
 
 #include <cstdint>
+#include <cwchar>
 
 #include "ApplicationWin32.h"
 #include "FontWin32.h"
@@ -24,11 +25,27 @@ HWND WindowOf(TForm&, TControl& control) { return NativeWindow(control); }
 // Set once a WM_QUIT arrives, which would have ended the program's loop.
 bool quitSeen = false;
 
+// The top-level window of a message box (the system's dialog class).
+bool InMessageBox(HWND window) {
+  const HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+  wchar_t className[8];
+  return root && GetClassNameW(root, className, 8) && wcscmp(className, L"#32770") == 0;
+}
+
+// A test that waits while a message box is open runs in place of the box's
+// own loop, so it handles the box's messages as that loop does: the
+// thread's message filters first, then the dialog keys.
+bool DeliveredAsMessageBoxLoop(MSG& message) {
+  if (!InMessageBox(message.hwnd)) return false;
+  if (CallMsgFilterW(&message, MSGF_DIALOGBOX)) return true;
+  return IsDialogMessageW(GetAncestor(message.hwnd, GA_ROOT), &message);
+}
+
 void DeliverWaiting() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) quitSeen = true;
-    DeliverMessage(message);
+    if (!DeliveredAsMessageBoxLoop(message)) DeliverMessage(message);
   }
 }
 
@@ -58,15 +75,41 @@ HWND KeyTarget() {
   return GetActiveWindow();
 }
 
-// The key goes down to the focused window and comes up at the window
-// focused then, as a keyboard's would; the application's loop translates
+struct Win32Key {
+  WORD code;
+  bool shift;
+};
+
+Win32Key Win32KeyOf(TKey key) {
+  switch (key) {
+    case TKey::Tab: return {VK_TAB, false};
+    case TKey::ShiftTab: return {VK_TAB, true};
+    case TKey::Space: return {VK_SPACE, false};
+    case TKey::Enter: return {VK_RETURN, false};
+    case TKey::ShiftEnter: return {VK_RETURN, true};
+    case TKey::Escape: return {VK_ESCAPE, false};
+  }
+  return {VK_ESCAPE, false};
+}
+
+LPARAM ScanCodeOf(WORD key) { return LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16; }
+
+// A press goes to the window focused then; bit 30 marks the keyboard's
+// repeat of a key that is already down. The application's loop translates
 // the press into its character.
-void PostKey(WORD key, bool shift) {
-  const ShiftHeld holding(shift);
-  const LPARAM scan = LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
-  if (HWND target = KeyTarget()) PostMessageW(target, WM_KEYDOWN, key, scan | 1);
+void PostKeyDown(TKey key, bool repeated) {
+  const Win32Key k = Win32KeyOf(key);
+  const ShiftHeld holding(k.shift);
+  const LPARAM flags = ScanCodeOf(k.code) | 1 | (repeated ? LPARAM(1) << 30 : 0);
+  if (HWND target = KeyTarget()) PostMessageW(target, WM_KEYDOWN, k.code, flags);
   ProcessEvents();
-  if (HWND target = KeyTarget()) PostMessageW(target, WM_KEYUP, key, scan | 1 | LPARAM(0xC0000000));
+}
+
+// The release comes up at the window focused then, as a keyboard's would.
+void PostKeyUp(TKey key) {
+  const Win32Key k = Win32KeyOf(key);
+  const ShiftHeld holding(k.shift);
+  if (HWND target = KeyTarget()) PostMessageW(target, WM_KEYUP, k.code, ScanCodeOf(k.code) | 1 | LPARAM(0xC0000000));
   ProcessEvents();
 }
 
@@ -110,15 +153,16 @@ String SystemReason(DWORD error) {
 
 }  // namespace
 
-void PressKey(TKey key) {
-  switch (key) {
-    case TKey::Tab: PostKey(VK_TAB, false); break;
-    case TKey::ShiftTab: PostKey(VK_TAB, true); break;
-    case TKey::Space: PostKey(VK_SPACE, false); break;
-    case TKey::Enter: PostKey(VK_RETURN, false); break;
-    case TKey::ShiftEnter: PostKey(VK_RETURN, true); break;
-    case TKey::Escape: PostKey(VK_ESCAPE, false); break;
-  }
+void PressKey(TKey key) { HoldKey(key, 0); }
+
+void HoldKey(TKey key, int repeats) {
+  PostKeyDown(key, false);
+  RepeatHeldKey(key, repeats);
+}
+
+void RepeatHeldKey(TKey key, int repeats) {
+  for (int i = 0; i < repeats; ++i) PostKeyDown(key, true);
+  PostKeyUp(key);
 }
 
 void TypeCharacter(char16_t character) {
@@ -126,8 +170,17 @@ void TypeCharacter(char16_t character) {
   ProcessEvents();
 }
 
+namespace {
+
+// The system routes no mouse input to a window that a modal box has
+// disabled; a posted message would still reach it.
+bool TakesMouseInput(HWND window) { return IsWindowEnabled(GetAncestor(window, GA_ROOT)) && IsWindowEnabled(window); }
+
+}  // namespace
+
 void Click(TForm& form, int x, int y, TMouseButton button, bool shift) {
   const auto [target, point] = WindowAt(form, x, y);
+  if (!TakesMouseInput(target)) return;
   const ButtonMessages messages = MessagesOf(button);
   const WPARAM keys = shift ? MK_SHIFT : 0;
   PostMessageW(target, messages.down, keys | messages.held, point);
@@ -137,6 +190,7 @@ void Click(TForm& form, int x, int y, TMouseButton button, bool shift) {
 
 void DoubleClick(TForm& form, int x, int y) {
   const auto [target, point] = WindowAt(form, x, y);
+  if (!TakesMouseInput(target)) return;
   PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, point);
   PostMessageW(target, WM_LBUTTONUP, 0, point);
   PostMessageW(target, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
