@@ -17,7 +17,10 @@ struct ErrorBoxWatcher::Impl {
 
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box == answering) return;
+    // A box is answered once it is active, as a user meets it: confirmed
+    // before its activation has arrived, the activation would come after
+    // it had closed, and take the focus from the window beneath.
+    if (!box || !box->isVisible() || box == answering || QApplication::activeWindow() != box) return;
     const QPointer<QWidget> parent = box->parentWidget();
     const QString owner = parent && parent->isVisible() ? parent->window()->windowTitle() : QString();
     watcher.seen_.push_back({Text(box->text()), Text(box->windowTitle()), box->icon() == QMessageBox::Critical,

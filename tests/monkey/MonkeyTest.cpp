@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "MonkeyRun.h"
+#include "ResidentMemory.h"
+#include "Shrink.h"
+
+namespace {
+
+// The run that CI plays: a fixed seed, and steps enough to meet every
+// action and file change many times within a few minutes.
+constexpr std::uint64_t kDefaultSeed = 20261217;
+constexpr long kDefaultSteps = 1500;
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// Plays the steps on a fresh window; the first broken promise, or nothing.
+std::optional<std::string> Replay(const std::vector<MonkeyStep>& steps, std::uint64_t seed) {
+  MonkeyRun run{std::uint32_t(seed)};
+  for (const MonkeyStep& step : steps)
+    if (auto failure = run.Play(step)) return failure;
+  return std::nullopt;
+}
+
+// Resident memory after the warm-up and at the end of the run: the most
+// held over the warm-up's second half against the least held over the
+// run's last tenth, so that one large text in a pane at either moment does
+// not count as growth.
+struct MemoryFigures {
+  std::vector<long> samples;
+  long WarmedUp() const {
+    const std::size_t from = samples.size() / 10, to = std::max(from + 1, samples.size() / 5);
+    return *std::max_element(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to));
+  }
+  long AtEnd() const {
+    return *std::min_element(samples.end() - std::ptrdiff_t(std::max<std::size_t>(1, samples.size() / 10)), samples.end());
+  }
+};
+
+TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
+  const std::uint64_t seed = FromEnvironment("NAHODNA_MONKEY_SEED", kDefaultSeed);
+  const long steps = long(FromEnvironment("NAHODNA_MONKEY_STEPS", kDefaultSteps));
+  std::cout << "monkey: seed " << seed << ", " << steps << " steps" << std::endl;
+  SplitMix64 generator(seed);
+  std::vector<MonkeyStep> played;
+  std::optional<std::string> failure;
+  MemoryFigures memory;
+  const auto start = std::chrono::steady_clock::now();
+  int presses = 0, boxes = 0;
+  {
+    MonkeyRun run{std::uint32_t(seed)};
+    for (long i = 0; i < steps && !failure; ++i) {
+      played.push_back(DrawStep(generator, MonkeyTable(), run.Layout()));
+      failure = run.Play(played.back());
+      memory.samples.push_back(ResidentMemoryKiB());
+    }
+    presses = run.Presses(), boxes = run.ErrorBoxes();
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (failure) {
+    std::cout << "monkey: seed " << seed << " failed at step " << played.size() << ": " << *failure << std::endl;
+    const std::vector<MonkeyStep> shortest =
+        ShrinkFailingRun(played, [seed](const std::vector<MonkeyStep>& run) { return Replay(run, seed).has_value(); });
+    std::cout << "monkey: the shortest run that fails, " << shortest.size() << " steps, program seed " << std::uint32_t(seed)
+              << " (" << Replay(shortest, seed).value_or("it passed when replayed") << "):" << std::endl;
+    for (const MonkeyStep& step : shortest) std::cout << "  " << step << std::endl;
+    FAIL() << "seed " << seed << ": " << *failure;
+  }
+  std::cout << "monkey: " << played.size() << " steps in " << seconds << " s, " << presses << " presses, " << boxes
+            << " error boxes; resident " << memory.WarmedUp() << " KiB after the warm-up, " << memory.AtEnd()
+            << " KiB at the end" << std::endl;
+  EXPECT_LE(memory.AtEnd() - memory.WarmedUp(), 16 * 1024) << "KiB more held at the end than after the warm-up";
+}
+
+}  // namespace
