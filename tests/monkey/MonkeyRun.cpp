@@ -293,18 +293,35 @@ void MonkeyRun::CheckCreditLine() {
   if (first >= last || client.Width <= 0) return;
   for (int row = first; row < last; ++row) creditRows_.insert(row);
   const WindowLayout layout = Layout();
-  const TScreenArea area = ReadScreen(*form_, 0, first, client.Width, last - first);
   const TColor face = ColorToRGB(clBtnFace);
-  for (int y = first; y < last; ++y)
-    for (int x = 0; x < client.Width; ++x) {
-      bool covered = false;
-      for (const TBounds* part : {&layout.Button, &layout.Chart, &layout.CheckBox, &layout.Memo1, &layout.Memo2, &layout.Label})
-        covered = covered || Inside(*part, x, y);
-      const TColor pixel = area.At(x, y);
-      if (covered || pixel == face || (GreenOf(pixel) == 0 && BlueOf(pixel) == 0)) continue;
-      return Fail("the credit line's row holds a colour that is not red at (" + std::to_string(x) + ", " +
-                  std::to_string(y) + ")");
+  // The row is read in the stretches between the windowed controls that
+  // cross it, so that the screen is not asked to draw the controls.
+  std::vector<TBounds> crossing;
+  for (const TBounds* part : {&layout.Button, &layout.CheckBox, &layout.Memo1, &layout.Memo2})
+    if (part->Top < last && part->Top + part->Height > first) crossing.push_back(*part);
+  int x = 0;
+  while (x < client.Width) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const TBounds& part : crossing)
+        if (x >= part.Left && x < part.Left + part.Width) x = part.Left + part.Width, moved = true;
     }
+    if (x >= client.Width) break;
+    int end = client.Width;
+    for (const TBounds& part : crossing)
+      if (part.Left > x) end = std::min(end, part.Left);
+    const TScreenArea area = ReadScreen(*form_, x, first, end - x, last - first);
+    for (int y = first; y < last; ++y)
+      for (int px = x; px < end; ++px) {
+        const TColor pixel = area.At(px, y);
+        if (Inside(layout.Chart, px, y) || Inside(layout.Label, px, y) || pixel == face ||
+            (GreenOf(pixel) == 0 && BlueOf(pixel) == 0))
+          continue;
+        return Fail("the credit line's row holds a colour that is not red at (" + std::to_string(px) + ", " +
+                    std::to_string(y) + ")");
+      }
+    x = end;
+  }
 }
 
 // Each bar's left edge on screen: the chart's own black from its top down

@@ -61,6 +61,12 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
       played.push_back(DrawStep(generator, MonkeyTable(), run.Layout()));
       failure = run.Play(played.back());
       memory.samples.push_back(ResidentMemoryKiB());
+      // A long run says how far it has come, twenty times.
+      if (steps >= 20 && (i + 1) % (steps / 20) == 0)
+        std::cout << "monkey: step " << i + 1 << ", " << run.Presses() << " presses, " << run.ErrorBoxes()
+                  << " error boxes, resident " << memory.samples.back() << " KiB, "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s"
+                  << std::endl;
     }
     presses = run.Presses(), boxes = run.ErrorBoxes();
   }

@@ -13,7 +13,13 @@ namespace {
 const char* const kStandardTexts[TextFileModel::kFiles] = {
     "Úvod do náhodných čísel\nDruhý řádek úvodu\n", "Fragment tlačítka\n", "Fragment sloupců\n", "Fragment os\n"};
 
+// A line of 1 MiB; under wine, whose edit control lays out a line in time
+// quadratic in its length (minutes for 1 MiB), a line of 16 KiB.
+#ifdef _WIN32
+constexpr std::size_t kLongLine = 16 << 10;
+#else
 constexpr std::size_t kLongLine = 1 << 20;
+#endif
 
 // Every line break of the body as a pane shows it: CR LF.
 String PaneText(const std::string& body) {
