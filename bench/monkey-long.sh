@@ -8,7 +8,10 @@
 #   BUILD  a Qt build folder (build), or a Windows one (build-win64 runs under
 #          wine64, build-win32 under wine32), each built with its tests
 #   STEPS  default 1000000;  SEED  default the CI run's seed
+# The waits between steps (up to 250 ms) are cut to a tenth, so that a
+# million steps take hours, not days; NAHODNA_MONKEY_WAIT_PERCENT=100 keeps them.
 set -eu
+export NAHODNA_MONKEY_WAIT_PERCENT="${NAHODNA_MONKEY_WAIT_PERCENT:-10}"
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 export NAHODNA_MONKEY_STEPS="${2:-1000000}"

@@ -1,6 +1,7 @@
 #include "MonkeyRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 #include "Button.h"
@@ -35,6 +36,16 @@ bool KeepsInOrder(const String& loaded, const String& text) {
   for (char16_t c : text)
     if (next < loaded.size() && loaded[next] == c) ++next;
   return next == loaded.size();
+}
+
+// The monkey's waits, in percent of what the steps say: a long run may
+// shorten them (NAHODNA_MONKEY_WAIT_PERCENT) to fit a million steps in hours.
+int ScaledWait(int milliseconds) {
+  static const int percent = [] {
+    const char* value = std::getenv("NAHODNA_MONKEY_WAIT_PERCENT");
+    return value && *value ? std::atoi(value) : 100;
+  }();
+  return milliseconds * percent / 100;
 }
 
 std::string Describe(const String& text) {
@@ -122,7 +133,7 @@ void MonkeyRun::Execute(const MonkeyStep& step) {
       RepaintWindow(*form_);
       creditRows_.clear();
       break;
-    case Act::Wait: RunFor(step.N); break;
+    case Act::Wait: RunFor(ScaledWait(step.N)); break;
     case Act::ChangeFile: files_->Apply(step.N, step.Change); break;
   }
 }
@@ -182,7 +193,7 @@ void MonkeyRun::PlayInBox(const std::vector<BoxStep>& steps) {
       case BoxAct::ClickWindow:
         if (Visible(step.A, step.B)) Click(*form_, step.A, step.B, TMouseButton(step.C % 3));
         break;
-      case BoxAct::Wait: RunFor(step.A); break;
+      case BoxAct::Wait: RunFor(ScaledWait(step.A)); break;
     }
     if (AcceptsInput(*form_)) Fail("the window took input again before its error box was confirmed");
     CheckCounts();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -34,15 +35,22 @@ std::optional<std::string> Replay(const std::vector<MonkeyStep>& steps, std::uin
 // held over the warm-up's second half against the least held over the
 // run's last tenth, so that one large text in a pane at either moment does
 // not count as growth.
-struct MemoryFigures {
-  std::vector<long> samples;
-  long WarmedUp() const {
-    const std::size_t from = samples.size() / 10, to = std::max(from + 1, samples.size() / 5);
-    return *std::max_element(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to));
+class MemoryFigures {
+ public:
+  explicit MemoryFigures(long steps) : steps_(steps) {}
+
+  void Sample(long step, long kib) {
+    last_ = kib;
+    if (step >= steps_ / 10 && step < std::max(steps_ / 10 + 1, steps_ / 5)) warmedUp_ = std::max(warmedUp_, kib);
+    if (step >= steps_ - std::max(1L, steps_ / 10)) atEnd_ = std::min(atEnd_, kib);
   }
-  long AtEnd() const {
-    return *std::min_element(samples.end() - std::ptrdiff_t(std::max<std::size_t>(1, samples.size() / 10)), samples.end());
-  }
+  long WarmedUp() const { return warmedUp_; }
+  long AtEnd() const { return atEnd_; }
+  long Last() const { return last_; }
+
+ private:
+  long steps_;
+  long warmedUp_ = 0, atEnd_ = LONG_MAX, last_ = 0;
 };
 
 TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
@@ -52,7 +60,7 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
   SplitMix64 generator(seed);
   std::vector<MonkeyStep> played;
   std::optional<std::string> failure;
-  MemoryFigures memory;
+  MemoryFigures memory(steps);
   const auto start = std::chrono::steady_clock::now();
   int presses = 0, boxes = 0;
   {
@@ -60,11 +68,11 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
     for (long i = 0; i < steps && !failure; ++i) {
       played.push_back(DrawStep(generator, MonkeyTable(), run.Layout()));
       failure = run.Play(played.back());
-      memory.samples.push_back(ResidentMemoryKiB());
+      memory.Sample(i, ResidentMemoryKiB());
       // A long run says how far it has come, twenty times.
       if (steps >= 20 && (i + 1) % (steps / 20) == 0)
         std::cout << "monkey: step " << i + 1 << ", " << run.Presses() << " presses, " << run.ErrorBoxes()
-                  << " error boxes, resident " << memory.samples.back() << " KiB, "
+                  << " error boxes, resident " << memory.Last() << " KiB, "
                   << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s"
                   << std::endl;
     }
@@ -83,7 +91,10 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
   std::cout << "monkey: " << played.size() << " steps in " << seconds << " s, " << presses << " presses, " << boxes
             << " error boxes; resident " << memory.WarmedUp() << " KiB after the warm-up, " << memory.AtEnd()
             << " KiB at the end" << std::endl;
-  EXPECT_LE(memory.AtEnd() - memory.WarmedUp(), 16 * 1024) << "KiB more held at the end than after the warm-up";
+  // A run too short to warm up shows nothing of growth.
+  if (steps >= 100) {
+    EXPECT_LE(memory.AtEnd() - memory.WarmedUp(), 16 * 1024) << "KiB more held at the end than after the warm-up";
+  }
 }
 
 }  // namespace
