@@ -26,6 +26,8 @@ class ErrorBoxWatcher {
   ErrorBoxWatcher& operator=(const ErrorBoxWatcher&) = delete;
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
+  // Forgets the boxes seen so far, so that a long run holds no record of them.
+  void ForgetSeen() { seen_.clear(); }
 
   // Run while a box is open, after it is recorded and before it is confirmed.
   std::function<void()> WhileOpen;

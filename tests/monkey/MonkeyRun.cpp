@@ -87,7 +87,6 @@ std::optional<std::string> MonkeyRun::Play(const MonkeyStep& step) {
   failure_.reset();
   focusBefore_ = FocusedControl(*form_, Form1Description);
   checked_ = form_->CheckBox1->Checked();
-  boxesBefore_ = errorBoxes_.Seen().size();
   boxesExpected_.clear();
   focusAfterBox_ = focusBefore_;
   errorBoxes_.WhileOpen = [this, &step] { PlayInBox(step.InBox); };
@@ -95,6 +94,8 @@ std::optional<std::string> MonkeyRun::Play(const MonkeyStep& step) {
   ProcessEvents();
   errorBoxes_.WhileOpen = nullptr;
   Check();
+  errorBoxesSeen_ += int(errorBoxes_.Seen().size());
+  errorBoxes_.ForgetSeen();
   return failure_;
 }
 
@@ -265,7 +266,7 @@ void MonkeyRun::CheckCounts() {
 void MonkeyRun::CheckErrorBoxes() {
   const auto& seen = errorBoxes_.Seen();
   std::vector<String> shown;
-  for (std::size_t i = boxesBefore_; i < seen.size(); ++i) shown.push_back(seen[i].Text);
+  for (const auto& box : seen) shown.push_back(box.Text);
   if (shown != boxesExpected_) {
     std::string what = "error boxes shown:";
     for (const String& text : shown) what += " " + Describe(text);

@@ -29,7 +29,7 @@ class MonkeyRun {
 
   WindowLayout Layout();
   int Presses() const { return presses_; }
-  int ErrorBoxes() const { return int(errorBoxes_.Seen().size()); }
+  int ErrorBoxes() const { return errorBoxesSeen_; }
 
  private:
   // What a pane must hold: the text of its last load, and between so many
@@ -68,6 +68,7 @@ class MonkeyRun {
   std::unique_ptr<TForm1> form_;
 
   int presses_ = 0;
+  int errorBoxesSeen_ = 0;
   std::array<int, 10> counts_{};
   PaneModel memo1_, memo2_;
   // Rows where the credit line has been drawn since the whole window was last repainted.
@@ -76,7 +77,6 @@ class MonkeyRun {
   // The step being played.
   String focusBefore_;
   bool checked_ = false;
-  std::size_t boxesBefore_ = 0;
   std::vector<String> boxesExpected_;
   String focusAfterBox_;
   std::optional<std::string> failure_;

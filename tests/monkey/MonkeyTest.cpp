@@ -31,6 +31,20 @@ std::optional<std::string> Replay(const std::vector<MonkeyStep>& steps, std::uin
   return std::nullopt;
 }
 
+// The first steps of the seed's run, drawn again on a fresh window as the
+// run drew them: a run keeps no record of its steps, which a million of
+// them would make a memory figure of its own.
+std::vector<MonkeyStep> StepsOf(std::uint64_t seed, long count) {
+  MonkeyRun run{std::uint32_t(seed)};
+  SplitMix64 generator(seed);
+  std::vector<MonkeyStep> steps;
+  for (long i = 0; i < count; ++i) {
+    steps.push_back(DrawStep(generator, MonkeyTable(), run.Layout()));
+    run.Play(steps.back());
+  }
+  return steps;
+}
+
 // Resident memory after the warm-up and at the end of the run: the most
 // held over the warm-up's second half against the least held over the
 // run's last tenth, so that one large text in a pane at either moment does
@@ -58,16 +72,16 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
   const long steps = long(FromEnvironment("NAHODNA_MONKEY_STEPS", kDefaultSteps));
   std::cout << "monkey: seed " << seed << ", " << steps << " steps" << std::endl;
   SplitMix64 generator(seed);
-  std::vector<MonkeyStep> played;
+  long played = 0;
   std::optional<std::string> failure;
   MemoryFigures memory(steps);
   const auto start = std::chrono::steady_clock::now();
   int presses = 0, boxes = 0;
   {
     MonkeyRun run{std::uint32_t(seed)};
-    for (long i = 0; i < steps && !failure; ++i) {
-      played.push_back(DrawStep(generator, MonkeyTable(), run.Layout()));
-      failure = run.Play(played.back());
+    while (played < steps && !failure) {
+      failure = run.Play(DrawStep(generator, MonkeyTable(), run.Layout()));
+      const long i = played++;
       memory.Sample(i, ResidentMemoryKiB());
       // A long run says how far it has come, twenty times.
       if (steps >= 20 && (i + 1) % (steps / 20) == 0)
@@ -80,15 +94,15 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (failure) {
-    std::cout << "monkey: seed " << seed << " failed at step " << played.size() << ": " << *failure << std::endl;
+    std::cout << "monkey: seed " << seed << " failed at step " << played << ": " << *failure << std::endl;
     const std::vector<MonkeyStep> shortest =
-        ShrinkFailingRun(played, [seed](const std::vector<MonkeyStep>& run) { return Replay(run, seed).has_value(); });
+        ShrinkFailingRun(StepsOf(seed, played), [seed](const std::vector<MonkeyStep>& run) { return Replay(run, seed).has_value(); });
     std::cout << "monkey: the shortest run that fails, " << shortest.size() << " steps, program seed " << std::uint32_t(seed)
               << " (" << Replay(shortest, seed).value_or("it passed when replayed") << "):" << std::endl;
     for (const MonkeyStep& step : shortest) std::cout << "  " << step << std::endl;
     FAIL() << "seed " << seed << ": " << *failure;
   }
-  std::cout << "monkey: " << played.size() << " steps in " << seconds << " s, " << presses << " presses, " << boxes
+  std::cout << "monkey: " << played << " steps in " << seconds << " s, " << presses << " presses, " << boxes
             << " error boxes; resident " << memory.WarmedUp() << " KiB after the warm-up, " << memory.AtEnd()
             << " KiB at the end" << std::endl;
   // A run too short to warm up shows nothing of growth.
