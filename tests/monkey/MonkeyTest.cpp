@@ -18,6 +18,12 @@ namespace {
 constexpr std::uint64_t kDefaultSeed = 20261217;
 constexpr long kDefaultSteps = 1500;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitizedMemory = true;
+#else
+constexpr bool kSanitizedMemory = false;
+#endif
+
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   const char* value = std::getenv(name);
   return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
@@ -105,8 +111,9 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
   std::cout << "monkey: " << played << " steps in " << seconds << " s, " << presses << " presses, " << boxes
             << " error boxes; resident " << memory.WarmedUp() << " KiB after the warm-up, " << memory.AtEnd()
             << " KiB at the end" << std::endl;
-  // A run too short to warm up shows nothing of growth.
-  if (steps >= 100) {
+  // A run too short to warm up shows nothing of growth, and neither does a
+  // build whose AddressSanitizer keeps freed memory in quarantine.
+  if (steps >= 100 && !kSanitizedMemory) {
     EXPECT_LE(memory.AtEnd() - memory.WarmedUp(), 16 * 1024) << "KiB more held at the end than after the warm-up";
   }
 }
