@@ -7,7 +7,9 @@
 #include "String.h"
 
 // Watches for the program's modal message boxes while it exists, records
-// what each showed and confirms it with its OK button, as a user would.
+// what each showed and confirms it with its OK button, as a user would. A
+// box raised while another is open is answered too, from within the other's
+// WhileOpen, and so confirmed before it.
 class ErrorBoxWatcher {
  public:
   struct SeenBox {
@@ -18,6 +20,9 @@ class ErrorBoxWatcher {
     // The caption of the visible window that owns the box; empty when no
     // visible window does (a box shown before any window).
     String Owner;
+    // The index in Seen() of the box that owns this one; -1 when a window
+    // of the program, or nothing, owns it.
+    int OwnerBox = -1;
   };
 
   ErrorBoxWatcher();
@@ -27,7 +32,20 @@ class ErrorBoxWatcher {
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
 
-  // Run while a box is open, after it is recorded and before it is confirmed.
+  // How many of the program's message boxes are shown now.
+  int OpenBoxes() const;
+  // The index in Seen() of the open box that has the keyboard focus now;
+  // -1 when none has.
+  int FocusedBox() const;
+  // The index in Seen() of the open box that stands above every other
+  // window of the program now; -1 when none does.
+  int TopBox() const;
+  // Whether the box of that index in Seen() is open and takes input now,
+  // no box above it holding it off.
+  bool BoxAcceptsInput(int index) const;
+
+  // Run while a box is open, after it is recorded and before it is
+  // confirmed; for each box, so also for one raised while it runs.
   std::function<void()> WhileOpen;
 
   struct Impl;
