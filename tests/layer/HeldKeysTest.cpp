@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "ErrorBoxWatcher.h"
+#include "Exception.h"
+#include "ShownTestForm.h"
+#include "TestDriver.h"
+#include "TestForm.h"
+
+namespace {
+
+// How often the keyboard repeats a key held down in these tests.
+constexpr int repeats = 5;
+
+struct HeldKeyCase {
+  const char* Name;
+  const char16_t* Focused;
+  TKey Key;
+  int Clicks;
+  bool Checked;
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldKeyCase& c) { return out << c.Name; }
+
+class HeldKey : public ShownTestForm, public testing::WithParamInterface<HeldKeyCase> {};
+
+}  // namespace
+
+// A key held down on a control acts once for the whole stroke, never on the
+// keyboard's repeats, and Enter does nothing to a check box; the focus stays.
+TEST_P(HeldKey, ActsOncePerStroke) {
+  const HeldKeyCase& c = GetParam();
+  Focus(form.Find<TWinControl>(c.Focused));
+  HoldKey(c.Key, repeats);
+  ProcessEvents();
+  EXPECT_EQ(form.Clicks, c.Clicks);
+  EXPECT_EQ(form.CheckBox1.Checked(), c.Checked);
+  EXPECT_EQ(Focused(), c.Focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachControl, HeldKey,
+                         testing::Values(HeldKeyCase{"EnterOnButton", u"Button1", TKey::Enter, 1, false},
+                                         HeldKeyCase{"SpaceOnButton", u"Button1", TKey::Space, 1, false},
+                                         HeldKeyCase{"SpaceOnCheckBox", u"CheckBox1", TKey::Space, 0, true},
+                                         HeldKeyCase{"EnterOnCheckBox", u"CheckBox1", TKey::Enter, 0, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
+
+using HeldKeyAndErrorBox = ShownTestForm;
+
+}  // namespace
+
+// The first press of a held Enter clicks the button, whose error opens a
+// box; the rest of the hold, its repeats and its release, goes to the box,
+// which stays open until it is confirmed. The focus is then back on the button.
+TEST_F(HeldKeyAndErrorBox, EnterHeldIntoTheBoxItOpenedLeavesItOpen) {
+  Focus(form.Button1);
+  int started = 0;
+  form.OnButtonClick = [&] {
+    ++started;
+    throw EFOpenError(u"Soubor nelze otevřít");
+  };
+  ErrorBoxWatcher watcher;
+  bool focusInBox = false;
+  int openAfterTheHold = -1;
+  watcher.WhileOpen = [&] {
+    focusInBox = RunUntil([&] { return watcher.FocusedBox() == 0; });
+    RepeatHeldKey(TKey::Enter, repeats);
+    ProcessEvents();
+    openAfterTheHold = watcher.OpenBoxes();
+  };
+  PressHeldKey(TKey::Enter);
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(watcher.Seen()[0].Text, u"Soubor nelze otevřít.");
+  EXPECT_TRUE(focusInBox) << "the rest of the hold goes to the box";
+  EXPECT_EQ(openAfterTheHold, 1) << "the held Enter confirmed the box";
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(watcher.OpenBoxes(), 0);
+  EXPECT_TRUE(RunUntil([&] { return AcceptsInput(form); }));
+  EXPECT_TRUE(RunUntil([&] { return Focused() == u"Button1"; }));
+}
+
+namespace {
+
+struct ConfirmingKey {
+  const char* Name;
+  TKey Key;
+};
+
+std::ostream& operator<<(std::ostream& out, const ConfirmingKey& c) { return out << c.Name; }
+
+class NewStrokeInErrorBox : public ShownTestForm, public testing::WithParamInterface<ConfirmingKey> {};
+
+}  // namespace
+
+// What the box refuses is the repeats only: a new stroke of Enter or Esc
+// confirms it, and the focus is back where it was.
+TEST_P(NewStrokeInErrorBox, ConfirmsIt) {
+  Focus(form.Memo2);
+  form.OnButtonClick = [] { throw EFOpenError(u"Soubor nelze otevřít"); };
+  ErrorBoxWatcher watcher;
+  int openAfterTheStroke = -1;
+  watcher.WhileOpen = [&] {
+    ASSERT_TRUE(RunUntil([&] { return watcher.FocusedBox() == 0; }));
+    PressKey(GetParam().Key);
+    ProcessEvents();
+    openAfterTheStroke = watcher.OpenBoxes();
+  };
+  form.Button1.Click();
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(openAfterTheStroke, 0);
+  EXPECT_EQ(form.Clicks, 0);
+  EXPECT_TRUE(RunUntil([&] { return AcceptsInput(form); }));
+  EXPECT_TRUE(RunUntil([&] { return Focused() == u"Memo2"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterAndEsc, NewStrokeInErrorBox,
+                         testing::Values(ConfirmingKey{"Enter", TKey::Enter}, ConfirmingKey{"Esc", TKey::Escape}),
+                         [](const auto& info) { return std::string(info.param.Name); });
