@@ -40,6 +40,7 @@ TEST_F(ErrorBoxOrder, BoxRaisedWhileAnotherIsOpenIsConfirmedFirst) {
   };
   ErrorBoxWatcher watcher;
   BoxesNow whileBoth, afterTheSecond;
+  bool secondCameAndWent = false;
   watcher.WhileOpen = [&] {
     if (watcher.Seen().size() == 2) {  // the second box, open on the first
       RunUntil([&] { return watcher.FocusedBox() == 1; });
@@ -48,7 +49,7 @@ TEST_F(ErrorBoxOrder, BoxRaisedWhileAnotherIsOpenIsConfirmedFirst) {
     }
     tickFails = true;
     // The second box opens, and is answered, within the wait.
-    RunUntil([&] { return watcher.Seen().size() == 2 && watcher.OpenBoxes() == 1; });
+    secondCameAndWent = RunUntil([&] { return watcher.Seen().size() == 2 && watcher.OpenBoxes() == 1; });
     RunUntil([&] { return watcher.FocusedBox() == 0; });
     afterTheSecond = Look(watcher);
   };
@@ -69,6 +70,7 @@ TEST_F(ErrorBoxOrder, BoxRaisedWhileAnotherIsOpenIsConfirmedFirst) {
   EXPECT_EQ(whileBoth.Top, 1) << "on top of the first";
   EXPECT_FALSE(whileBoth.FirstAcceptsInput) << "modal to the first";
 
+  EXPECT_TRUE(secondCameAndWent) << "the newest is shown and confirmed while the first is open";
   EXPECT_EQ(afterTheSecond.Open, 1) << "the newest is confirmed first";
   EXPECT_EQ(afterTheSecond.Focused, 0) << "the focus back in the first";
   EXPECT_EQ(afterTheSecond.Top, 0);

@@ -66,17 +66,20 @@ TEST_F(HeldKeyAndErrorBox, EnterHeldIntoTheBoxItOpenedLeavesItOpen) {
   bool focusInBox = false;
   int openAfterTheHold = -1;
   watcher.WhileOpen = [&] {
+    // Only the first box: any other would come from a repeat that clicked the button again.
+    if (watcher.Seen().size() > 1) return;
     focusInBox = RunUntil([&] { return watcher.FocusedBox() == 0; });
     RepeatHeldKey(TKey::Enter, repeats);
     ProcessEvents();
     openAfterTheHold = watcher.OpenBoxes();
   };
   PressHeldKey(TKey::Enter);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
+  ASSERT_FALSE(watcher.Seen().empty());
+  EXPECT_EQ(watcher.Seen().size(), 1u) << "the repeats opened boxes of their own";
   EXPECT_EQ(watcher.Seen()[0].Text, u"Soubor nelze otevřít.");
   EXPECT_TRUE(focusInBox) << "the rest of the hold goes to the box";
   EXPECT_EQ(openAfterTheHold, 1) << "the held Enter confirmed the box";
-  EXPECT_EQ(started, 1);
+  EXPECT_EQ(started, 1) << "a repeat clicked the button";
   EXPECT_EQ(watcher.OpenBoxes(), 0);
   EXPECT_TRUE(RunUntil([&] { return AcceptsInput(form); }));
   EXPECT_TRUE(RunUntil([&] { return Focused() == u"Button1"; }));
