@@ -28,7 +28,7 @@ bool IsClass(HWND window, const wchar_t* name) {
 
 bool IsShownBox(HWND window) { return IsClass(window, L"#32770") && IsWindowVisible(window); }
 
-// The shown message boxes of the thread, topmost first.
+// The shown message boxes of the thread.
 BOOL CALLBACK CollectBox(HWND window, LPARAM boxes) {
   if (IsShownBox(window)) reinterpret_cast<std::vector<HWND>*>(boxes)->push_back(window);
   return TRUE;
