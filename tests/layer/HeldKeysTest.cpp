@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "ErrorBoxWatcher.h"
 #include "Exception.h"
@@ -13,38 +14,54 @@ namespace {
 // How often the keyboard repeats a key held down in these tests.
 constexpr int repeats = 5;
 
-struct HeldKeyCase {
-  const char* Name;
-  const char16_t* Focused;
-  TKey Key;
+// What the test window shows of the controls' actions.
+struct Outcome {
   int Clicks;
   bool Checked;
 };
 
+struct HeldKeyCase {
+  const char* Name;
+  const char16_t* Focused;
+  TKey Key;
+  Outcome AfterThePress, AfterTheRelease;
+};
+
 std::ostream& operator<<(std::ostream& out, const HeldKeyCase& c) { return out << c.Name; }
 
-class HeldKey : public ShownTestForm, public testing::WithParamInterface<HeldKeyCase> {};
+class HeldKey : public ShownTestForm, public testing::WithParamInterface<HeldKeyCase> {
+ protected:
+  void ExpectOutcome(const Outcome& expected, const char* when) {
+    EXPECT_EQ(form.Clicks, expected.Clicks) << when;
+    EXPECT_EQ(form.CheckBox1.Checked(), expected.Checked) << when;
+  }
+};
 
 }  // namespace
 
 // A key held down on a control acts once for the whole stroke, never on the
-// keyboard's repeats, and Enter does nothing to a check box; the focus stays.
+// keyboard's repeats: Enter clicks the button at its first press, Space
+// clicks the button or toggles the check box when let go, and Enter does
+// nothing to a check box. The focus stays.
 TEST_P(HeldKey, ActsOncePerStroke) {
   const HeldKeyCase& c = GetParam();
   Focus(form.Find<TWinControl>(c.Focused));
-  HoldKey(c.Key, repeats);
+  PressHeldKey(c.Key);
   ProcessEvents();
-  EXPECT_EQ(form.Clicks, c.Clicks);
-  EXPECT_EQ(form.CheckBox1.Checked(), c.Checked);
+  ExpectOutcome(c.AfterThePress, "after the first press");
+  RepeatHeldKey(c.Key, repeats);
+  ProcessEvents();
+  ExpectOutcome(c.AfterTheRelease, "after the repeats and the release");
   EXPECT_EQ(Focused(), c.Focused);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachControl, HeldKey,
-                         testing::Values(HeldKeyCase{"EnterOnButton", u"Button1", TKey::Enter, 1, false},
-                                         HeldKeyCase{"SpaceOnButton", u"Button1", TKey::Space, 1, false},
-                                         HeldKeyCase{"SpaceOnCheckBox", u"CheckBox1", TKey::Space, 0, true},
-                                         HeldKeyCase{"EnterOnCheckBox", u"CheckBox1", TKey::Enter, 0, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    OnEachControl, HeldKey,
+    testing::Values(HeldKeyCase{"EnterOnButton", u"Button1", TKey::Enter, {1, false}, {1, false}},
+                    HeldKeyCase{"SpaceOnButton", u"Button1", TKey::Space, {0, false}, {1, false}},
+                    HeldKeyCase{"SpaceOnCheckBox", u"CheckBox1", TKey::Space, {0, false}, {0, true}},
+                    HeldKeyCase{"EnterOnCheckBox", u"CheckBox1", TKey::Enter, {0, false}, {0, false}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 namespace {
 
