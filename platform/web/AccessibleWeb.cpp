@@ -12,39 +12,17 @@
 
 #include <emscripten.h>
 
-#include <map>
-#include <vector>
-
 #include "Accessible.h"
 #include "AccessibleChildren.h"
 #include "Backend.h"
 #include "Control.h"
+#include "ExposedFormWeb.h"
 #include "Form.h"
 #include "FormWeb.h"
 #include "WinControl.h"
 #include "WinControlWeb.h"
 
 namespace {
-
-// The element that stands for a painted part in the browser's tree.
-struct PaintedPartProxy {
-  TElement element = 0;
-  // For an image, and for a windowed control: the hidden element its
-  // description is read from, through aria-describedby, which every engine
-  // reads.
-  TElement description = 0;
-};
-
-// A form's children and, by index, the proxy of each painted one.
-struct ExposedForm {
-  std::shared_ptr<const TAccessibleChildren> children;
-  std::vector<PaintedPartProxy> proxies;
-};
-
-std::map<const TForm*, ExposedForm>& ExposedForms() {
-  static std::map<const TForm*, ExposedForm> forms;
-  return forms;
-}
 
 // A hidden element in the client area that describes `described`.
 TElement MakeDescription(TElement client, TElement described, const String& name) {
@@ -104,7 +82,7 @@ void HandTexts(const TAccessibleChild& child, const PaintedPartProxy& proxy) {
 }  // namespace
 
 void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> children) {
-  ExposedForm& exposed = ExposedForms()[&form];
+  ExposedForm& exposed = form.Native().exposed;
   exposed.children = children;
   const TElement client = ClientAreaOf(form);
   for (std::size_t index = 0; index < children->Count(); ++index) {
@@ -121,7 +99,7 @@ void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> chil
 }
 
 void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index, TAccessibleChanges) {
-  const auto exposed = ExposedForms().find(&form);
-  if (exposed == ExposedForms().end() || index >= exposed->second.proxies.size()) return;
-  HandTexts(children[index], exposed->second.proxies[index]);
+  const ExposedForm& exposed = form.Native().exposed;
+  if (index >= exposed.proxies.size()) return;
+  HandTexts(children[index], exposed.proxies[index]);
 }

@@ -13,20 +13,22 @@
 namespace {
 
 // Enter goes to the layer with its repeat and does not click the element
-// itself; Space clicks it when let go, as the browser does.
+// itself; Space clicks it when let go, as the browser does. The listeners
+// that reach the driver end with the element (DomWeb.js).
 EM_JS(int, button_create, (int client, void* button), {
   var element = document.createElement('button');
   element.type = 'button';
   element.className = 'button';
+  Module.dom.get(client).appendChild(element);
+  var handle = Module.dom.add(element);
   Module.dom.focusOnPress(element, element);
-  element.addEventListener('click', function () { _WebButtonClicked(button); });
-  element.addEventListener('keydown', function (event) {
+  Module.dom.listen(handle, 'click', function () { _WebButtonClicked(button); });
+  Module.dom.listen(handle, 'keydown', function (event) {
     if (event.key !== 'Enter') return;
     event.preventDefault();
     _WebButtonEnterPressed(button, event.repeat ? 1 : 0);
   });
-  Module.dom.get(client).appendChild(element);
-  return Module.dom.add(element);
+  return handle;
 });
 
 class ButtonDriverWeb final : public WindowDriver<TButtonDriver> {

@@ -83,14 +83,20 @@ Module.devicePixels = {
   whole: function (length) { return Math.abs(length - Math.round(length)) < 1e-3; },
 
   // Runs changed() each time the screen's ratio changes, as a zoom or a
-  // move to another screen does; a media query matches one ratio only, so
-  // it is asked anew after each change.
+  // move to another screen does, until the function it returns is called;
+  // a media query matches one ratio only, so it is asked anew after each change.
   watch: function (changed) {
-    var query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
-    query.addEventListener('change', function () {
-      Module.devicePixels.watch(changed);
+    var query;
+    function ask() {
+      query = window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+      query.addEventListener('change', follow, {once: true});
+    }
+    function follow() {
+      ask();
       changed();
-    }, {once: true});
+    }
+    ask();
+    return function () { query.removeEventListener('change', follow); };
   },
 
   // A raster of client pixels (RGBA bytes, row by row) placed at client

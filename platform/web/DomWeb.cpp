@@ -44,10 +44,7 @@ EM_JS(void, dom_set_text, (int element, const char16_t* text, int length), {
 
 EM_JS(void, dom_focus, (int element), { Module.dom.get(element).focus({preventScroll: true}); });
 
-EM_JS(int, dom_focused, (), {
-  var active = document.activeElement;
-  return active && active !== document.body ? Module.dom.add(active) : 0;
-});
+EM_JS(int, dom_focused, (), { return Module.dom.handleOf(document.activeElement); });
 
 EM_JS(int, dom_size, (int element, int which), {
   var e = Module.dom.get(element);

@@ -17,7 +17,8 @@ using TElement = int;
 TElement CreateElement(const char* tag, TElement parent);
 // Moves an element of the page to the end of `parent`'s children.
 void AppendElement(TElement parent, TElement element);
-// Takes the element out of the page and forgets its handle.
+// Takes the element out of the page and forgets its handle and those of
+// the elements inside it, whose listeners then end.
 void RemoveElement(TElement element);
 
 void SetAttribute(TElement element, const char* name, const String& value);
@@ -29,7 +30,8 @@ void PlaceElement(TElement element, const TRect& bounds);
 void SetTextContent(TElement element, const String& text);
 
 void FocusElement(TElement element);
-// The element that has the keyboard focus; 0 when the page itself has it.
+// The element that has the keyboard focus; 0 when the page itself has it,
+// or an element that the layer never made (an error box's button).
 TElement FocusedElement();
 
 // The element's size with its border, and the size of its inside.

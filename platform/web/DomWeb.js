@@ -1,19 +1,59 @@
 // The page's side of the web backend's element handles (see DomWeb.h).
 // Included in the program's script ahead of the compiled code.
+//
+// An element is in the table from when the layer makes it, or first asks
+// for it, until the layer removes it from the page: then it, and every
+// element inside it, leaves the table, its slot is free for the next, and
+// whatever was made to end with it (the listeners that call the layer's
+// drivers, a resize observer) ends, so that nothing calls a driver that is
+// gone, nor keeps its elements alive.
 Module.dom = {
   elements: [null],
+  // The slots of forgotten elements, taken again before the table grows.
+  free: [],
 
   add: function (element) {
     if (!element) return 0;
     if (element.nahodnaHandle) return element.nahodnaHandle;
-    this.elements.push(element);
-    element.nahodnaHandle = this.elements.length - 1;
-    return element.nahodnaHandle;
+    var handle = this.free.length ? this.free.pop() : this.elements.length;
+    this.elements[handle] = element;
+    element.nahodnaHandle = handle;
+    return handle;
   },
 
   get: function (handle) { return this.elements[handle]; },
 
-  forget: function (handle) { this.elements[handle] = null; },
+  // The element's handle, or 0 for an element that is not in the table.
+  handleOf: function (element) { return (element && element.nahodnaHandle) || 0; },
+
+  // Runs `end` when the element of that handle is forgotten.
+  whenForgotten: function (handle, end) {
+    var element = this.get(handle);
+    (element.nahodnaEnds = element.nahodnaEnds || []).push(end);
+  },
+
+  // A listener of the element of that handle, for as long as it is in the table.
+  listen: function (handle, type, listener) {
+    var element = this.get(handle);
+    element.addEventListener(type, listener);
+    this.whenForgotten(handle, function () { element.removeEventListener(type, listener); });
+  },
+
+  forget: function (handle) {
+    var element = this.get(handle);
+    if (!element) return;
+    var inside = element.getElementsByTagName('*');
+    for (var i = 0; i < inside.length; ++i) if (inside[i].nahodnaHandle) this.release(inside[i]);
+    this.release(element);
+  },
+
+  release: function (element) {
+    (element.nahodnaEnds || []).forEach(function (end) { end(); });
+    delete element.nahodnaEnds;
+    this.elements[element.nahodnaHandle] = null;
+    this.free.push(element.nahodnaHandle);
+    delete element.nahodnaHandle;
+  },
 
   // Whether a key press is Tab. WebKitGTK names Shift+Tab by the keysym
   // that GTK gives it, which has no key name, so the key's place tells.

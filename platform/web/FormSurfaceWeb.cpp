@@ -14,12 +14,16 @@ namespace {
 // of them moves the focus, selects, scrolls or opens the browser's menu, as
 // a press on a desktop window's own surface does none of these. A finger or
 // a pen presses as the left button when it touches, and the page then
-// neither zooms nor sends the mouse events that follow a touch.
+// neither zooms nor sends the mouse events that follow a touch. What
+// reaches the surface ends with its canvas (DomWeb.js).
 EM_JS(int, surface_create, (int client, int width, int height, FormSurface* surface), {
   var canvas = document.createElement('canvas');
   canvas.className = 'surface';
   Module.devicePixels.fit(canvas, width, height);
   canvas.setAttribute('aria-hidden', 'true');
+  Module.dom.get(client).prepend(canvas);
+  Module.devicePixels.place(canvas);
+  var handle = Module.dom.add(canvas);
   // Measured from the client area's own corner: the canvas may be moved by
   // a fraction of a pixel to stand on whole device pixels.
   function press(button, event, isDouble) {
@@ -28,21 +32,19 @@ EM_JS(int, surface_create, (int client, int width, int height, FormSurface* surf
                          Math.floor(event.clientX - bounds.left), Math.floor(event.clientY - bounds.top));
   }
   var isDoubleTap = Module.dom.doubleTaps();
-  canvas.addEventListener('pointerdown', function (event) {
+  Module.dom.listen(handle, 'pointerdown', function (event) {
     if (event.pointerType === 'mouse' || !event.isPrimary) return;
     event.preventDefault();
     press(0, event, isDoubleTap(event));
   });
-  canvas.addEventListener('mousedown', function (event) {
+  Module.dom.listen(handle, 'mousedown', function (event) {
     event.preventDefault();
     var button = [0, 2, 1][event.button];
     if (button !== undefined) press(button, event, event.detail === 2);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
-  Module.devicePixels.watch(function () { if (canvas.isConnected) _WebSurfaceRescaled(surface); });
-  Module.dom.get(client).prepend(canvas);
-  Module.devicePixels.place(canvas);
-  return Module.dom.add(canvas);
+  Module.dom.whenForgotten(handle, Module.devicePixels.watch(function () { _WebSurfaceRescaled(surface); }));
+  return handle;
 });
 
 // A canvas loses its pixels when its size changes; what stays inside the

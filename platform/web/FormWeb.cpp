@@ -17,10 +17,11 @@ constexpr int FrameLeft = 4, FrameRight = 4, FrameTop = 30, FrameBottom = 4;
 // Tab is taken before the browser's own focus navigation, which would walk
 // on to the page and the browser itself. A press on the caption bar or the
 // frame leaves the focus where it is, as on the desktop. Resizing by the
-// corner reaches the layer through a ResizeObserver.
+// corner reaches the layer through a ResizeObserver. What reaches the
+// form's driver ends with the window's element (DomWeb.js).
 EM_JS(void, form_listen, (int frame, TForm::Impl* form), {
   var element = Module.dom.get(frame);
-  element.addEventListener('keydown', function (event) {
+  Module.dom.listen(frame, 'keydown', function (event) {
     if (!Module.dom.isTab(event) || event.ctrlKey || event.altKey || event.metaKey) return;
     event.preventDefault();
     _WebFormTab(form, event.shiftKey);
@@ -29,7 +30,9 @@ EM_JS(void, form_listen, (int frame, TForm::Impl* form), {
   element.addEventListener('mousedown', function (event) {
     if (event.target === element) event.preventDefault();
   });
-  new ResizeObserver(function () { _WebFormResized(form); }).observe(element);
+  var resizes = new ResizeObserver(function () { _WebFormResized(form); });
+  resizes.observe(element);
+  Module.dom.whenForgotten(frame, function () { resizes.disconnect(); });
 });
 
 // The corner that resizes the window, for a mouse, a finger and a pen

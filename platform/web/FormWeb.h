@@ -13,6 +13,7 @@
 
 #include "DomWeb.h"
 #include "Backend.h"
+#include "ExposedFormWeb.h"
 #include "Form.h"
 #include "FormSurfaceWeb.h"
 #include "TabOrder.h"
@@ -50,4 +51,6 @@ struct TForm::Impl final : TFormDriver {
   TTabOrder<TElement> tabOrder;
   std::unique_ptr<FormSurface> surface;
   std::unique_ptr<TCanvas> canvas;
+  // What screen readers are told of the window (AccessibleWeb.cpp).
+  ExposedForm exposed;
 };

@@ -5,39 +5,40 @@
 // [x] caption, stop icon, the message as text and one OK button
 // [x] the rest of the page inert while it is open; the timers go on
 // [x] Tab stays on OK; OK, Enter and Esc confirm it
-// [x] the focus goes back where it was before the box opened
-// [x] boxes raised while one is open follow it, one at a time
+// [x] a repeated key press does nothing (HeldKeys.h)
+// [x] a box raised while one is open is shown at once, above it in the
+//     page's top layer, and is confirmed first; the focus then goes to the
+//     box beneath, and after the last back where it was before the first
 
 #include <emscripten.h>
 
-#include <deque>
+#include <map>
 
 #include "Backend.h"
+#include "HeldKeys.h"
 
 namespace {
 
-struct PendingBox {
-  String text;
-  String caption;
-  std::function<void()> closed;
-};
-
-// The box shown now is the first; the others wait for it.
-std::deque<PendingBox>& Boxes() {
-  static std::deque<PendingBox> boxes;
+// What each open box calls once it is confirmed, by the number it was shown with.
+std::map<int, std::function<void()>>& OpenBoxes() {
+  static std::map<int, std::function<void()>> boxes;
   return boxes;
 }
 
-EM_JS(void, error_box_show, (const char16_t* text, int textLength, const char16_t* caption, int captionLength), {
+// Each box remembers the element that had the focus when it opened, the OK
+// of the box beneath when one was open, and gives the focus back to it.
+EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, const char16_t* caption,
+                             int captionLength), {
   var before = document.activeElement;
   var box = document.createElement('dialog');
+  var id = 'error-box-' + number;
   box.className = 'error-box';
   box.setAttribute('role', 'alertdialog');
-  box.setAttribute('aria-labelledby', 'error-box-caption');
-  box.setAttribute('aria-describedby', 'error-box-text');
+  box.setAttribute('aria-labelledby', id + '-caption');
+  box.setAttribute('aria-describedby', id + '-text');
   var bar = document.createElement('div');
   bar.className = 'caption';
-  bar.id = 'error-box-caption';
+  bar.id = id + '-caption';
   bar.textContent = Module.dom.text(caption, captionLength);
   var body = document.createElement('div');
   body.className = 'body';
@@ -47,7 +48,7 @@ EM_JS(void, error_box_show, (const char16_t* text, int textLength, const char16_
   icon.width = 32;
   icon.height = 32;
   var message = document.createElement('p');
-  message.id = 'error-box-text';
+  message.id = id + '-text';
   message.textContent = Module.dom.text(text, textLength);
   body.append(icon, message);
   var buttons = document.createElement('div');
@@ -65,7 +66,7 @@ EM_JS(void, error_box_show, (const char16_t* text, int textLength, const char16_
     box.close();
     box.remove();
     if (before && before !== document.body && before.isConnected) before.focus({preventScroll: true});
-    _WebErrorBoxConfirmed();
+    _WebErrorBoxConfirmed(number);
   }
   ok.addEventListener('click', confirm);
   // Esc asks a dialog to cancel; here it confirms, as on the desktop box.
@@ -73,8 +74,12 @@ EM_JS(void, error_box_show, (const char16_t* text, int textLength, const char16_
     event.preventDefault();
     confirm();
   });
+  // A repeat's default action (OK by Enter, the dialog's cancel by Esc) is
+  // kept from happening too.
   box.addEventListener('keydown', function (event) {
-    if (Module.dom.isTab(event)) {
+    if (!_WebErrorBoxTakesKeyPress(event.repeat)) {
+      event.preventDefault();
+    } else if (Module.dom.isTab(event)) {
       event.preventDefault();
       ok.focus();
     } else if (event.key === 'Escape') {
@@ -90,21 +95,21 @@ EM_JS(void, error_box_show, (const char16_t* text, int textLength, const char16_
   ok.focus();
 });
 
-void ShowFirst() {
-  const PendingBox& box = Boxes().front();
-  error_box_show(box.text.data(), int(box.text.size()), box.caption.data(), int(box.caption.size()));
-}
-
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void WebErrorBoxConfirmed() {
-  std::function<void()> closed = std::move(Boxes().front().closed);
-  Boxes().pop_front();
-  if (closed) closed();
-  if (!Boxes().empty()) ShowFirst();
+extern "C" EMSCRIPTEN_KEEPALIVE bool WebErrorBoxTakesKeyPress(bool repeated) { return ErrorBoxTakesKeyPress(repeated); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebErrorBoxConfirmed(int number) {
+  const auto box = OpenBoxes().find(number);
+  if (box == OpenBoxes().end()) return;
+  const std::function<void()> confirmed = std::move(box->second);
+  OpenBoxes().erase(box);
+  if (confirmed) confirmed();
 }
 
-void ShowErrorBox(const String& text, const String& caption, std::function<void()> closed) {
-  Boxes().push_back({text, caption, std::move(closed)});
-  if (Boxes().size() == 1) ShowFirst();
+void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed) {
+  static int lastNumber = 0;
+  const int number = ++lastNumber;
+  OpenBoxes().emplace(number, std::move(confirmed));
+  error_box_show(number, text.data(), int(text.size()), caption.data(), int(caption.size()));
 }

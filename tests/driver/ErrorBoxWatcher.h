@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "String.h"
@@ -31,6 +33,12 @@ class ErrorBoxWatcher {
   ErrorBoxWatcher& operator=(const ErrorBoxWatcher&) = delete;
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
+  // Forgets the boxes seen so far, so that a long run holds no record of
+  // them; the boxes seen afterwards are counted in Seen() from 0 again.
+  void ForgetSeen() {
+    forgotten_ += seen_.size();
+    seen_.clear();
+  }
 
   // How many of the program's message boxes are shown now.
   int OpenBoxes() const;
@@ -54,4 +62,13 @@ class ErrorBoxWatcher {
   friend struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<SeenBox> seen_;
+  // How many records were forgotten: the number of the first in seen_.
+  std::size_t forgotten_ = 0;
+  // Records a box and gives its number, which stays its own after ForgetSeen.
+  std::size_t Add(SeenBox box) {
+    seen_.push_back(std::move(box));
+    return forgotten_ + seen_.size() - 1;
+  }
+  // The index in Seen() of a record by its number; -1 once it is forgotten.
+  int SeenIndex(std::size_t record) const { return record < forgotten_ ? -1 : int(record - forgotten_); }
 };

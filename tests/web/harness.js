@@ -23,9 +23,9 @@ const Image1 = {left: 230, top: 224, width: 554, height: 193};
 const Button1 = {left: 8, top: 224, width: 216, height: 81};
 const CheckBox1 = {left: 8, top: 425, width: 201, height: 17};
 
-// Whether the form is shown: the page's condition for a ready window.
-function formShown() {
-  const form = document.getElementById('Form1');
+// Whether the window of that id is shown: the page's condition for a ready window.
+function formShown(id) {
+  const form = document.getElementById(id);
   return !!form && getComputedStyle(form).visibility === 'visible';
 }
 
@@ -107,11 +107,14 @@ class Session {
   // With expectNotice it waits for the page's notice instead; with holdWasm
   // the program's .wasm is held back until the window's releaseWasm(), and
   // it waits for the window's place. `deviceScale` is the screen's device
-  // pixels per CSS pixel.
-  async open(copy, {expectErrorBox = false, expectNotice = false, holdWasm = false, deviceScale = 1, ...options} = {}) {
+  // pixels per CSS pixel. `page` is another page of the copy than its
+  // index, whose window has the id `form`.
+  async open(copy, {expectErrorBox = false, expectNotice = false, holdWasm = false, deviceScale = 1, page = '',
+                    form = 'Form1', ...options} = {}) {
     const gate = holdWasm ? await Gate.start(this.address, (url) => url.endsWith('.wasm')) : null;
-    const url = gate ? `${gate.address}${copy.name}/` : copy.url;
+    const url = (gate ? `${gate.address}${copy.name}/` : copy.url) + page;
     const window = new Window(await this.openPage(url, {scale: deviceScale, ...options}), copy, this);
+    window.form = form;
     window.gate = gate;
     if (holdWasm) await window.until(() => !!document.querySelector('.window-place'));
     else if (expectErrorBox) await window.until(() => !!document.querySelector('dialog.error-box[open]'));
@@ -162,10 +165,10 @@ class Window {
 
   // Where the client area's (x, y) is in the page.
   async at(x, y) {
-    const origin = await this.evaluate(() => {
-      const bounds = document.querySelector('#Form1 .surface').getBoundingClientRect();
+    const origin = await this.evaluate((form) => {
+      const bounds = document.querySelector(`#${form} .surface`).getBoundingClientRect();
       return {x: bounds.left, y: bounds.top};
-    });
+    }, this.form);
     return {x: origin.x + x, y: origin.y + y};
   }
 
@@ -182,6 +185,20 @@ class Window {
 
   async press(key) {
     await this.keyDown(key);
+    await this.keyUp(key);
+  }
+
+  // A key held down while the keyboard repeats its press `repeats` times,
+  // then let go. Only in an engine that can repeat a key ('key repeat').
+  async holdKey(key, repeats) {
+    await this.keyDown(key);
+    await this.repeatHeldKey(key, repeats);
+  }
+
+  // The rest of a hold whose first press came before: the keyboard's
+  // repeats of the key that is down, then its release.
+  async repeatHeldKey(key, repeats) {
+    for (let i = 0; i < repeats; ++i) await this.keyDown(key);
     await this.keyUp(key);
   }
 
@@ -253,11 +270,11 @@ class Window {
   // for each client pixel, the device pixel of the canvas under its centre,
   // so that a test reads the same client pixels at any device pixel ratio.
   async pixels(left, top, width, height) {
-    return this.evaluate((l, t, w, h) => {
+    return this.evaluate((form, l, t, w, h) => {
       const device = (v) => Math.floor((v + 0.5) * window.devicePixelRatio);
       const x0 = device(l), y0 = device(t);
       const across = device(l + w - 1) - x0 + 1, down = device(t + h - 1) - y0 + 1;
-      const data = document.querySelector('#Form1 .surface').getContext('2d').getImageData(x0, y0, across, down).data;
+      const data = document.querySelector(`#${form} .surface`).getContext('2d').getImageData(x0, y0, across, down).data;
       const out = [];
       for (let y = t; y < t + h; ++y) {
         for (let x = l; x < l + w; ++x) {
@@ -266,7 +283,7 @@ class Window {
         }
       }
       return out;
-    }, left, top, width, height);
+    }, this.form, left, top, width, height);
   }
 
   async chartPixel(x, y) { return (await this.pixels(Image1.left + x, Image1.top + y, 1, 1))[0]; }
@@ -299,23 +316,38 @@ class Window {
     }
   }
 
+  // The error box on top, which the user reads and confirms, or null when none is open.
   async errorBox() {
-    return this.evaluate(() => {
-      const box = document.querySelector('dialog.error-box[open]');
-      if (!box) return null;
-      return {
-        caption: box.querySelector('.caption').textContent,
-        text: box.querySelector('p').textContent,
-        icon: box.querySelector('img').getAttribute('src'),
-        buttons: [...box.querySelectorAll('button')].map((b) => b.textContent),
-        focused: document.activeElement && document.activeElement.textContent,
-        modal: box.matches(':modal'),
-      };
-    });
+    const boxes = await this.errorBoxes();
+    return boxes.length ? boxes[boxes.length - 1] : null;
+  }
+
+  // Every open error box, from the first opened to the one on top: each
+  // box's texts, whether it is modal and whether it has the focus (`focused`
+  // is the text of the page's focused element, as long as that is in the box).
+  async errorBoxes() {
+    return this.evaluate(() => [...document.querySelectorAll('dialog.error-box[open]')].map((box) => ({
+      caption: box.querySelector('.caption').textContent,
+      text: box.querySelector('p').textContent,
+      icon: box.querySelector('img').getAttribute('src'),
+      buttons: [...box.querySelectorAll('button')].map((b) => b.textContent),
+      focused: box.contains(document.activeElement) ? document.activeElement.textContent : null,
+      modal: box.matches(':modal'),
+    })));
+  }
+
+  // The elements of the page, and the entries of the layer's table of the
+  // elements it reaches, as many as hold an element and as many as there are.
+  async elementCounts() {
+    return this.evaluate(() => ({
+      page: document.getElementsByTagName('*').length,
+      table: Module.dom.elements.filter(Boolean).length,
+      slots: Module.dom.elements.length,
+    }));
   }
 
   // Waits until the program's window is shown.
-  async untilShown() { await this.until(formShown); }
+  async untilShown() { await this.until(formShown, this.form); }
 
   // Lets the .wasm held back by open's holdWasm go on, and waits for the window.
   async releaseWasm() {

@@ -24,7 +24,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Written into the ready-marker; raise it whenever the set-up changes, so
 # that prefixes made by an older set-up are replaced.
-setup_version=2
+setup_version=3
 ready="$WINEPREFIX/.nahodna-ready"
 
 set_up_prefix() {
@@ -45,6 +45,10 @@ set_up_prefix() {
       "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$NAHODNA_WINE_DPI" /f >/dev/null 2>&1
     done
   fi
+  # No window manager runs on the tests' display, and wine waits two seconds
+  # at each showing of a window it leaves to one for the manager to answer.
+  # Windows draws its frames itself, as wine does for a window it keeps.
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   "$(dirname "$wine")/wineserver" -w
   echo "$setup_version" >"$ready"
 }

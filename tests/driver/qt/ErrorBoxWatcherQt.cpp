@@ -20,19 +20,21 @@ struct ErrorBoxWatcher::Impl {
     watching.start(20);
   }
 
-  // A box being answered, with the index of its record.
+  // A box being answered, with the number of its record.
   struct Answering {
     QPointer<QMessageBox> box;
-    int index;
+    std::size_t record;
   };
 
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || IndexOf(box) >= 0) return;
+    // A box is answered once it is active, as a user meets it: confirmed
+    // before its activation has arrived, the activation would come after
+    // it had closed, and take the focus from the window beneath.
+    if (!box || !box->isVisible() || Find(box) || QApplication::activeWindow() != box) return;
     const QPointer<QWidget> parent = box->parentWidget();
-    watcher.seen_.push_back(Record(*box, parent));
     // The box stays open while WhileOpen runs its own event loop.
-    answering.push_back({box, int(watcher.seen_.size()) - 1});
+    answering.push_back({box, watcher.Add(Record(*box, parent))});
     if (watcher.WhileOpen) {
       QTimer raisedMeanwhile;
       WatchWith(raisedMeanwhile);
@@ -55,11 +57,16 @@ struct ErrorBoxWatcher::Impl {
     return record;
   }
 
-  // The index of the record of a box being answered, or -1.
-  int IndexOf(const QWidget* widget) const {
+  const Answering* Find(const QWidget* widget) const {
     for (const Answering& a : answering)
-      if (a.box == widget) return a.index;
-    return -1;
+      if (a.box == widget) return &a;
+    return nullptr;
+  }
+
+  // The index in Seen() of a box being answered, or -1.
+  int IndexOf(const QWidget* widget) const {
+    const Answering* a = Find(widget);
+    return a ? watcher.SeenIndex(a->record) : -1;
   }
 
   static String Text(const QString& text) {
@@ -93,6 +100,6 @@ int ErrorBoxWatcher::TopBox() const { return impl_->IndexOf(QApplication::active
 
 bool ErrorBoxWatcher::BoxAcceptsInput(int index) const {
   for (const Impl::Answering& a : impl_->answering)
-    if (a.index == index) return a.box && a.box->isVisible() && a.box == QApplication::activeModalWidget();
+    if (index >= 0 && SeenIndex(a.record) == index) return a.box && a.box->isVisible() && a.box == QApplication::activeModalWidget();
   return false;
 }

@@ -118,8 +118,20 @@ void TypeCharacter(char16_t character) {
   QCoreApplication::processEvents();
 }
 
+namespace {
+
+// A window system routes no mouse input to a window that a modal box
+// blocks; QTest's events, sent straight to a widget, would still reach it.
+bool TakesMouseInput(QWidget* target) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return !modal || modal == target->window() || modal->isAncestorOf(target);
+}
+
+}  // namespace
+
 void Click(TForm& form, int x, int y, TMouseButton button, bool shift) {
   const auto [target, point] = WidgetAt(form, x, y);
+  if (!TakesMouseInput(target)) return;
   // QTest delivers the press and release at once; the storm tests decide
   // themselves how often the event loop turns.
   QTest::mouseClick(target, QtButton(button), shift ? Qt::ShiftModifier : Qt::NoModifier, point);
@@ -127,9 +139,13 @@ void Click(TForm& form, int x, int y, TMouseButton button, bool shift) {
 
 void DoubleClick(TForm& form, int x, int y) {
   const auto [target, point] = WidgetAt(form, x, y);
-  // QTest's double click is the second press alone, marked as a double click.
+  if (!TakesMouseInput(target)) return;
+  // QTest's double click is the second press alone, marked as a double
+  // click; the release that ends it, as a mouse's, is the driver's (without
+  // it a button stays down and the second click never comes).
   QTest::mouseClick(target, Qt::LeftButton, {}, point);
   QTest::mouseDClick(target, Qt::LeftButton, {}, point);
+  QTest::mouseRelease(target, Qt::LeftButton, {}, point);
 }
 
 void ShowAndActivate(TForm& form) {

@@ -22,8 +22,7 @@ String TextOf(HWND window) {
 
 bool IsClass(HWND window, const wchar_t* name) {
   wchar_t className[32];
-  GetClassNameW(window, className, 32);
-  return _wcsicmp(className, name) == 0;
+  return GetClassNameW(window, className, 32) && _wcsicmp(className, name) == 0;
 }
 
 bool IsShownBox(HWND window) { return IsClass(window, L"#32770") && IsWindowVisible(window); }
@@ -62,21 +61,38 @@ struct ErrorBoxWatcher::Impl {
     if (current) current->Poll();
   }
 
+  // A box being answered, with the number of its record.
+  struct Answering {
+    HWND box;
+    std::size_t record;
+  };
+
   void Poll() {
+    // A confirmed box is gone once its loop has taken the OK.
+    std::erase_if(confirmed, [](HWND box) { return !IsShownBox(box); });
     const std::vector<HWND> shown = ShownBoxes();
-    const auto unanswered = std::find_if(shown.begin(), shown.end(), [this](HWND box) { return IndexOf(box) < 0; });
+    const auto unanswered = std::find_if(shown.begin(), shown.end(), [this](HWND box) {
+      return !Find(box) && std::find(confirmed.begin(), confirmed.end(), box) == confirmed.end();
+    });
     if (unanswered == shown.end()) return;
     const HWND box = *unanswered;
-    watcher.seen_.push_back(Record(box));
-    boxes.push_back(box);
+    answering.push_back({box, watcher.Add(Record(box))});
     if (watcher.WhileOpen) watcher.WhileOpen();
+    answering.pop_back();
     PostMessageW(box, WM_COMMAND, IDOK, 0);
+    confirmed.push_back(box);
   }
 
-  // The index of the record of a box, or -1 for a window never recorded.
+  const Answering* Find(HWND window) const {
+    for (const Answering& a : answering)
+      if (a.box == window) return &a;
+    return nullptr;
+  }
+
+  // The index in Seen() of a box being answered, or -1.
   int IndexOf(HWND window) const {
-    const auto found = std::find(boxes.rbegin(), boxes.rend(), window);
-    return found == boxes.rend() ? -1 : int(boxes.rend() - found) - 1;
+    const Answering* a = Find(window);
+    return a ? watcher.SeenIndex(a->record) : -1;
   }
 
   SeenBox Record(HWND box) const {
@@ -100,8 +116,10 @@ struct ErrorBoxWatcher::Impl {
   static inline Impl* current = nullptr;
   ErrorBoxWatcher& watcher;
   UINT_PTR timer;
-  // The box of each record, in the order of Seen().
-  std::vector<HWND> boxes;
+  // Outermost first: each further one was raised from the loop of the one before.
+  std::vector<Answering> answering;
+  // Boxes sent their OK that may still be shown until their loop takes it.
+  std::vector<HWND> confirmed;
 };
 
 ErrorBoxWatcher::ErrorBoxWatcher() : impl_(std::make_unique<Impl>(*this)) {}
@@ -111,18 +129,17 @@ int ErrorBoxWatcher::OpenBoxes() const { return int(ShownBoxes().size()); }
 
 int ErrorBoxWatcher::FocusedBox() const {
   const HWND focus = GetFocus();
-  const HWND root = focus ? GetAncestor(focus, GA_ROOT) : nullptr;
-  return root && IsShownBox(root) ? impl_->IndexOf(root) : -1;
+  return focus ? impl_->IndexOf(GetAncestor(focus, GA_ROOT)) : -1;
 }
 
 int ErrorBoxWatcher::TopBox() const {
-  for (const HWND box : ShownBoxes())
-    if (AboveTheOthers(box)) return impl_->IndexOf(box);
+  for (const Impl::Answering& a : impl_->answering)
+    if (IsShownBox(a.box) && AboveTheOthers(a.box)) return SeenIndex(a.record);
   return -1;
 }
 
 bool ErrorBoxWatcher::BoxAcceptsInput(int index) const {
-  if (index < 0 || std::size_t(index) >= impl_->boxes.size()) return false;
-  const HWND box = impl_->boxes[std::size_t(index)];
-  return IsWindow(box) && IsShownBox(box) && IsWindowEnabled(box);
+  for (const Impl::Answering& a : impl_->answering)
+    if (index >= 0 && SeenIndex(a.record) == index) return IsShownBox(a.box) && IsWindowEnabled(a.box);
+  return false;
 }

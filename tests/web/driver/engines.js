@@ -6,7 +6,8 @@
 //   tab.goto(url), tab.close()
 //   tab.evaluate(fn, ...args)        runs fn in the page, returns its result
 //   tab.evaluateSource(text)         runs a script's text in the page
-//   tab.key('down' | 'up', key)      trusted key input, by key name
+//   tab.key('down' | 'up', key)      trusted key input, by key name; a 'down'
+//                                    of a key that is down is the keyboard's repeat
 //   tab.pointer(kind, steps)         trusted 'mouse', 'pen' or 'touch' input:
 //                                    WebDriver's pointerMove (viewport x, y),
 //                                    pointerDown / pointerUp (button) and pause
@@ -18,8 +19,9 @@
 //   tab.problems                     the page's errors, or null where the engine tells none
 //   Engine.cannot(what)              why the engine or its automation cannot give
 //                                    'touch' or 'pen' input, a 'touch screen', a
-//                                    'zoom' of an open page or a 'ratio R' at all,
-//                                    or null if it can
+//                                    'zoom' of an open page, a 'ratio R' at all or
+//                                    a 'key repeat' (a keyDown of a key that is
+//                                    down already), or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.
 

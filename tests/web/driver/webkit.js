@@ -117,6 +117,7 @@ class WebKitEngine {
       'offline': 'WebDriver has no command that takes the network away from a page',
       'touch screen': 'WebDriver cannot set the media features of a touch screen (hover, pointer)',
       'zoom': 'WebKitGTK keeps the device pixel ratio it was started with, and WebDriver has no zoom',
+      'key repeat': 'WebKitWebDriver drops a keyDown of a key that is down already, so a held key never repeats',
     }[what] || null;
   }
 

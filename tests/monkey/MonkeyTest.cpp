@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "MonkeyRun.h"
+#include "ResidentMemory.h"
+#include "Shrink.h"
+
+namespace {
+
+// The run that CI plays: a fixed seed, and steps enough to meet every
+// action and file change many times within a few minutes.
+constexpr std::uint64_t kDefaultSeed = 20261217;
+constexpr long kDefaultSteps = 1500;
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// Plays the steps on a fresh window; the first broken promise, or nothing.
+std::optional<std::string> Replay(const std::vector<MonkeyStep>& steps, std::uint64_t seed) {
+  MonkeyRun run{std::uint32_t(seed)};
+  for (const MonkeyStep& step : steps)
+    if (auto failure = run.Play(step)) return failure;
+  return std::nullopt;
+}
+
+// The first steps of the seed's run, drawn again on a fresh window as the
+// run drew them: a run keeps no record of its steps, which a million of
+// them would make a memory figure of its own.
+std::vector<MonkeyStep> StepsOf(std::uint64_t seed, long count) {
+  MonkeyRun run{std::uint32_t(seed)};
+  SplitMix64 generator(seed);
+  std::vector<MonkeyStep> steps;
+  for (long i = 0; i < count; ++i) {
+    steps.push_back(DrawStep(generator, MonkeyTable(), run.Layout()));
+    run.Play(steps.back());
+  }
+  return steps;
+}
+
+// Resident memory after the warm-up and at the end of the run: the most
+// held over the warm-up's second half against the least held over the
+// run's last tenth, so that one large text in a pane at either moment does
+// not count as growth.
+class MemoryFigures {
+ public:
+  explicit MemoryFigures(long steps) : steps_(steps) {}
+
+  void Sample(long step, long kib) {
+    last_ = kib;
+    if (step >= steps_ / 10 && step < std::max(steps_ / 10 + 1, steps_ / 5)) warmedUp_ = std::max(warmedUp_, kib);
+    if (step >= steps_ - std::max(1L, steps_ / 10)) atEnd_ = std::min(atEnd_, kib);
+  }
+  long WarmedUp() const { return warmedUp_; }
+  long AtEnd() const { return atEnd_; }
+  long Last() const { return last_; }
+
+ private:
+  long steps_;
+  long warmedUp_ = 0, atEnd_ = LONG_MAX, last_ = 0;
+};
+
+TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
+  const std::uint64_t seed = FromEnvironment("NAHODNA_MONKEY_SEED", kDefaultSeed);
+  const long steps = long(FromEnvironment("NAHODNA_MONKEY_STEPS", kDefaultSteps));
+  std::cout << "monkey: seed " << seed << ", " << steps << " steps" << std::endl;
+  SplitMix64 generator(seed);
+  long played = 0;
+  std::optional<std::string> failure;
+  MemoryFigures memory(steps);
+  const auto start = std::chrono::steady_clock::now();
+  int presses = 0, boxes = 0;
+  {
+    MonkeyRun run{std::uint32_t(seed)};
+    while (played < steps && !failure) {
+      failure = run.Play(DrawStep(generator, MonkeyTable(), run.Layout()));
+      const long i = played++;
+      memory.Sample(i, ResidentMemoryKiB());
+      // A long run says how far it has come, twenty times.
+      if (steps >= 20 && (i + 1) % (steps / 20) == 0)
+        std::cout << "monkey: step " << i + 1 << ", " << run.Presses() << " presses, " << run.ErrorBoxes()
+                  << " error boxes, resident " << memory.Last() << " KiB, "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s"
+                  << std::endl;
+    }
+    presses = run.Presses(), boxes = run.ErrorBoxes();
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (failure) {
+    std::cout << "monkey: seed " << seed << " failed at step " << played << ": " << *failure << std::endl;
+    const std::vector<MonkeyStep> shortest =
+        ShrinkFailingRun(StepsOf(seed, played), [seed](const std::vector<MonkeyStep>& run) { return Replay(run, seed).has_value(); });
+    std::cout << "monkey: the shortest run that fails, " << shortest.size() << " steps, program seed " << std::uint32_t(seed)
+              << " (" << Replay(shortest, seed).value_or("it passed when replayed") << "):" << std::endl;
+    for (const MonkeyStep& step : shortest) std::cout << "  " << step << std::endl;
+    FAIL() << "seed " << seed << ": " << *failure;
+  }
+  std::cout << "monkey: " << played << " steps in " << seconds << " s, " << presses << " presses, " << boxes
+            << " error boxes; resident " << memory.WarmedUp() << " KiB after the warm-up, " << memory.AtEnd()
+            << " KiB at the end" << std::endl;
+  // A run too short to warm up shows nothing of growth.
+  if (steps >= 100) {
+    EXPECT_LE(memory.AtEnd() - memory.WarmedUp(), 16 * 1024) << "KiB more held at the end than after the warm-up";
+  }
+}
+
+}  // namespace
