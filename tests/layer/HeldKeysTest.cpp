@@ -124,6 +124,11 @@ TEST_P(NewStrokeInErrorBox, ConfirmsIt) {
   int openAfterTheStroke = -1;
   watcher.WhileOpen = [&] {
     ASSERT_TRUE(RunUntil([&] { return watcher.FocusedBox() == 0; }));
+    // The box stands a little first, as it does for a user who reads it:
+    // under wine a box confirmed within moments of opening now and then
+    // left the window beneath it without the focus.
+    const int ticks = form.Ticks;
+    RunUntil([&] { return form.Ticks >= ticks + 2; });
     PressKey(GetParam().Key);
     ProcessEvents();
     openAfterTheStroke = watcher.OpenBoxes();
