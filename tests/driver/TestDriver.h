@@ -26,6 +26,9 @@ void PressKey(TKey key);
 // keyboard's auto-repeat makes, then its release; each goes to the control
 // that has the focus at that moment.
 void HoldKey(TKey key, int repeats);
+// The first press of a hold alone, the key left down; RepeatHeldKey gives
+// the rest of it.
+void PressHeldKey(TKey key);
 // The rest of a hold whose first press came before (one that opened a box,
 // say): repeats auto-repeated presses, then the release.
 void RepeatHeldKey(TKey key, int repeats);

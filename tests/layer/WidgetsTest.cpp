@@ -6,24 +6,13 @@
 #include "ErrorBoxWatcher.h"
 #include "ErrorReport.h"
 #include "Exception.h"
+#include "ShownTestForm.h"
 #include "TestDriver.h"
 #include "TestForm.h"
 
 namespace {
 
-class Widgets : public testing::Test {
- protected:
-  void SetUp() override { ShowAndActivate(form); }
-
-  // Gives a control the focus and waits until the window system has moved it there.
-  template <class T>
-  void Focus(T& control) {
-    control.SetFocus();
-    ASSERT_TRUE(RunUntil([&] { return FocusedControl(form, TestFormDescription()) == control.Name(); }));
-  }
-
-  TTestForm form;
-};
+using Widgets = ShownTestForm;
 
 }  // namespace
 

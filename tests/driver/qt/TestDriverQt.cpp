@@ -100,9 +100,11 @@ void SendKeyEvent(QEvent::Type type, TKey key, bool repeated) {
 }  // namespace
 
 void HoldKey(TKey key, int repeats) {
-  SendKeyEvent(QEvent::KeyPress, key, false);
+  PressHeldKey(key);
   RepeatHeldKey(key, repeats);
 }
+
+void PressHeldKey(TKey key) { SendKeyEvent(QEvent::KeyPress, key, false); }
 
 void RepeatHeldKey(TKey key, int repeats) {
   for (int i = 0; i < repeats; ++i) SendKeyEvent(QEvent::KeyPress, key, true);

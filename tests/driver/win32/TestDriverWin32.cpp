@@ -156,9 +156,11 @@ String SystemReason(DWORD error) {
 void PressKey(TKey key) { HoldKey(key, 0); }
 
 void HoldKey(TKey key, int repeats) {
-  PostKeyDown(key, false);
+  PressHeldKey(key);
   RepeatHeldKey(key, repeats);
 }
+
+void PressHeldKey(TKey key) { PostKeyDown(key, false); }
 
 void RepeatHeldKey(TKey key, int repeats) {
   for (int i = 0; i < repeats; ++i) PostKeyDown(key, true);
