@@ -392,6 +392,35 @@ class Window {
     await this.tab.goto(this.copy.url);
     await this.untilShown();
   }
+
+  // A key held down: its first press, `repeats` presses that the keyboard
+  // repeats, and its release.
+  async holdKey(key, repeats) {
+    for (let i = 0; i <= repeats; ++i) await this.keyDown(key);
+    await this.keyUp(key);
+  }
+
+  // The rest of a hold whose first press came before: `repeats` repeated
+  // presses and the release (where the engine cannot, session.cannot('repeats alone')).
+  async repeatHeldKey(key, repeats) { await this.tab.repeatHeldKey(key, repeats); }
+
+  // The window's outer size made width x height by a drag of its corner.
+  async resizeTo(width, height) {
+    const corner = await this.evaluate(() => {
+      const form = document.getElementById('Form1'), bounds = form.getBoundingClientRect();
+      return {x: Math.round(bounds.right) - 3, y: Math.round(bounds.bottom) - 3, width: form.offsetWidth, height: form.offsetHeight};
+    });
+    await this.drag(corner, {x: corner.x + width - corner.width, y: corner.y + height - corner.height});
+    // The canvas follows the new size by a ResizeObserver, before the next frame.
+    await this.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  }
+
+  // The open error box's OK pressed with the mouse.
+  async confirmErrorBox() { await this.clickElement('dialog.error-box[open] button'); }
+
+  // The bytes of the page's JavaScript heap in use after a garbage
+  // collection, or null where the engine does not tell.
+  async heapUsed() { return this.tab.heapUsed ? this.tab.heapUsed() : null; }
 }
 
 module.exports = {Session, Window, Image1, Button1, CheckBox1, site, shown, engineCannot};

@@ -16,9 +16,15 @@
 //                                    no hovering pointer, a coarse one
 //   tab.findAccessible(role, name)   ids of elements with that computed role and name
 //   tab.problems                     the page's errors, or null where the engine tells none
+//   tab.repeatHeldKey(key, repeats)  repeated presses of Enter, Space or Escape with no
+//                                    first press, and the release (not where the
+//                                    engine 'repeats alone' cannot)
+//   tab.heapUsed()                   optional: the JavaScript heap in use after a
+//                                    garbage collection, in bytes
 //   Engine.cannot(what)              why the engine or its automation cannot give
 //                                    'touch' or 'pen' input, a 'touch screen', a
-//                                    'zoom' of an open page or a 'ratio R' at all,
+//                                    'zoom' of an open page, a 'ratio R' at all or
+//                                    key 'repeats alone',
 //                                    or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.

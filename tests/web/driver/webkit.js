@@ -117,6 +117,7 @@ class WebKitEngine {
       'offline': 'WebDriver has no command that takes the network away from a page',
       'touch screen': 'WebDriver cannot set the media features of a touch screen (hover, pointer)',
       'zoom': 'WebKitGTK keeps the device pixel ratio it was started with, and WebDriver has no zoom',
+      'repeats alone': 'WebDriver marks a key press as repeated only after a first press of its own',
     }[what] || null;
   }
 
@@ -189,6 +190,7 @@ class WebKitTab {
   async screenshot() { return Buffer.from(await this.session.takeScreenshot(), 'base64'); }
 
   async emulateTouchScreen() { throw new Error(WebKitEngine.cannot('touch screen')); }
+  async repeatHeldKey() { throw new Error(WebKitEngine.cannot('repeats alone')); }
 
   async setScale() { throw new Error(WebKitEngine.cannot('zoom')); }
 
