@@ -46,13 +46,16 @@ function playable(model, rect, point) {
 // edge, where the control and the form both could take it, nor on the check
 // box outside its square; a double click not in a pane either, where it
 // would select a word that typing would replace.
-function landable(model, point, {double = false} = {}) {
+function landable(model, point, {double = false, button = 'left'} = {}) {
   if (!inside(model.client, point.x, point.y) || model.underGrip(point.x, point.y)) return false;
   for (const rect of Object.values(kWindowed)) {
     if (inside(inset(rect, -4), point.x, point.y) && !inside(inset(rect, 4), point.x, point.y)) return false;
   }
   if (inside(CheckBox1, point.x, point.y) && !inside(CheckSquare, point.x, point.y)) return false;
-  if (double && [Memo1, Memo2].some((memo) => inside(memo, point.x, point.y))) return false;
+  // Nor a middle press in a pane, which pastes there what the system's
+  // selection holds (X11, Wayland), at a moment of the system's choosing.
+  const inPane = [Memo1, Memo2].some((memo) => inside(memo, point.x, point.y));
+  if ((double || button === 'middle') && inPane) return false;
   return true;
 }
 
@@ -64,27 +67,20 @@ function drawLanding(random, model, options) {
   return null;
 }
 
-// What a press of the mouse button at a point does, told to the model.
+// What a press of the mouse button at a point does, told to the model. A
+// windowed control takes the focus from a press of any button, as the
+// browser gives it; only the left one presses the button or ticks the box.
 function pressAt(model, point, button) {
   if (inside(Button1, point.x, point.y)) {
-    if (button !== 'left') return;
     model.focus = 'Button1';
-    model.press();
+    if (button === 'left') model.press();
   } else if (inside(Image1, point.x, point.y)) {
     model.pressChart(point.y);
   } else if (inside(CheckSquare, point.x, point.y)) {
-    if (button !== 'left') return;
     model.focus = 'CheckBox1';
-    model.toggle();
+    if (button === 'left') model.toggle();
   } else {
-    // A text pane takes the focus from a press of any button, as a
-    // browser's text area does. The middle one pastes there what the
-    // system's selection holds, as X11 and Wayland do: any text.
-    for (const memo of ['Memo1', 'Memo2']) {
-      if (!inside(kWindowed[memo], point.x, point.y)) continue;
-      model.focus = memo;
-      if (button === 'middle') model.pastedAnything(memo);
-    }
+    for (const memo of ['Memo1', 'Memo2']) if (inside(kWindowed[memo], point.x, point.y)) model.focus = memo;
   }
 }
 
@@ -157,9 +153,12 @@ const kActions = {
   'double-click-chart': targetAction(Image1, doubleClick),
   'double-click-button': targetAction(inset(Button1, 4), doubleClick),
   'click-anywhere': {
-    draw: (random, model) => ({button: kMouseButtons[random.below(3)], point: drawLanding(random, model)}),
+    draw: (random, model) => {
+      const button = kMouseButtons[random.below(3)];
+      return {button, point: drawLanding(random, model, {button})};
+    },
     play: async (window, model, {button, point}) => {
-      if (point && landable(model, point)) await clickOnce(window, model, point, button);
+      if (point && landable(model, point, {button})) await clickOnce(window, model, point, button);
     },
   },
   'double-click-anywhere': {

@@ -97,8 +97,6 @@ class Model {
     pane.most += most;
   }
 
-  pastedAnything(memo) { this.panes[memo].most = Infinity; }
-
   moveFocus(backwards, times = 1) {
     for (let i = 0; i < times; ++i) {
       const at = kTabOrder.indexOf(this.focus);

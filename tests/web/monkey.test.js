@@ -13,7 +13,7 @@ const {decode} = require('./monkey-files');
 const {replay, runMonkey, table} = require('./monkey');
 
 const kSeed = process.env.NAHODNA_MONKEY_SEED || '20261217';
-const kSteps = Number(process.env.NAHODNA_MONKEY_STEPS || 700);
+const kSteps = Number(process.env.NAHODNA_MONKEY_STEPS || 3000);
 // Every this many steps the page's memory is printed (bench/web/monkey-long.sh).
 const kProgress = Number(process.env.NAHODNA_MONKEY_PROGRESS || 0);
 
