@@ -394,7 +394,7 @@ class Window {
   }
 
   // A key held down: its first press, `repeats` presses that the keyboard
-  // repeats, and its release.
+  // repeats (none where session.cannot('key repeats')), and its release.
   async holdKey(key, repeats) {
     for (let i = 0; i <= repeats; ++i) await this.keyDown(key);
     await this.keyUp(key);

@@ -95,6 +95,7 @@ function pressFails(model, point, button = 'left') {
 }
 
 async function clickOnce(window, model, point, button) {
+  if (button !== 'left' && window.session.cannot('other buttons')) return;
   pressAt(model, point, button);
   await window.click(point.x, point.y, {button});
 }
@@ -185,7 +186,8 @@ const kActions = {
   },
   'hold-key': {
     draw: (random) => ({key: kHeldKeys[random.below(kHeldKeys.length)], repeats: 1 + random.below(kMaxRepeats)}),
-    play: async (window, model, {key, repeats}) => {
+    play: async (window, model, {key, repeats: drawn}) => {
+      const repeats = window.session.cannot('key repeats') ? 0 : drawn;
       if (key === 'Space') space(model, 1 + repeats);
       if (key === 'Enter') enter(model, 1 + repeats);
       if (key === 'Tab') model.moveFocus(false, 1 + repeats);

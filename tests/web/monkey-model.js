@@ -14,9 +14,10 @@ const CheckSquare = {left: CheckBox1.left + 2, top: CheckBox1.top + 2, width: 11
 const kWindowed = {Memo1, Memo2, Button1, CheckBox1};
 const kTabOrder = ['Memo1', 'Memo2', 'Button1', 'CheckBox1'];
 // The frame round the client area, and the window's corner that resizes
-// it, which covers the client area's last 16 x 16 pixels.
+// it: 20 x 20 pixels inside the window's border, over the client area's
+// last 17 x 17.
 const kFrame = {width: 8, height: 34};
-const kGripInside = 16;
+const kGripInside = 17;
 // The credit line's cells are 13 rows high, from the outer height less 48.
 const kCreditRows = 13;
 const kCreditAbove = 48;

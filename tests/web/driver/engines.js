@@ -23,8 +23,10 @@
 //                                    garbage collection, in bytes
 //   Engine.cannot(what)              why the engine or its automation cannot give
 //                                    'touch' or 'pen' input, a 'touch screen', a
-//                                    'zoom' of an open page, a 'ratio R' at all or
-//                                    key 'repeats alone',
+//                                    'zoom' of an open page, a 'ratio R' at all,
+//                                    'key repeats' of a key held down, key
+//                                    'repeats alone' or mouse 'other buttons'
+//                                    than the left one,
 //                                    or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.

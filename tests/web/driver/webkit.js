@@ -118,6 +118,8 @@ class WebKitEngine {
       'touch screen': 'WebDriver cannot set the media features of a touch screen (hover, pointer)',
       'zoom': 'WebKitGTK keeps the device pixel ratio it was started with, and WebDriver has no zoom',
       'repeats alone': 'WebDriver marks a key press as repeated only after a first press of its own',
+      'key repeats': 'WebKitGTK\'s WebDriver sends no press of a key that is already down',
+      'other buttons': 'WebKitGTK\'s WebDriver lets a right or middle button go as the left one, which the page then has held for good',
     }[what] || null;
   }
 
