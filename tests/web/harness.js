@@ -404,13 +404,14 @@ class Window {
   // presses and the release (where the engine cannot, session.cannot('repeats alone')).
   async repeatHeldKey(key, repeats) { await this.tab.repeatHeldKey(key, repeats); }
 
-  // The window's outer size made width x height by a drag of its corner.
-  async resizeTo(width, height) {
+  // The window's outer size made width x height by a drag of its corner,
+  // in `moves` moves of the pointer.
+  async resizeTo(width, height, moves = 5) {
     const corner = await this.evaluate(() => {
       const form = document.getElementById('Form1'), bounds = form.getBoundingClientRect();
       return {x: Math.round(bounds.right) - 3, y: Math.round(bounds.bottom) - 3, width: form.offsetWidth, height: form.offsetHeight};
     });
-    await this.drag(corner, {x: corner.x + width - corner.width, y: corner.y + height - corner.height});
+    await this.drag(corner, {x: corner.x + width - corner.width, y: corner.y + height - corner.height}, {steps: moves});
     // The canvas follows the new size by a ResizeObserver, before the next frame.
     await this.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   }

@@ -19,6 +19,8 @@ const kMaxRepeats = 8;
 const kSize = {width: [160, 1000], height: [120, 760]};
 // A point drawn under the window's corner is drawn again, a few times.
 const kRedraws = 8;
+// The moves of the pointer that drags the window's corner.
+const kDragMoves = 5;
 
 function drawPoint(random, rect) {
   return {x: rect.left + random.below(rect.width), y: rect.top + random.below(rect.height)};
@@ -200,15 +202,15 @@ const kActions = {
       height: kSize.height[0] + random.below(kSize.height[1] - kSize.height[0] + 1),
     }),
     play: async (window, model, {width, height}) => {
-      model.resize(width, height);
-      await window.resizeTo(width, height);
+      model.resize(width, height, kDragMoves);
+      await window.resizeTo(width, height, kDragMoves);
     },
   },
   'restore-size': {
     draw: () => ({}),
     play: async (window, model) => {
-      model.resize(...kDefaultSize);
-      await window.resizeTo(...kDefaultSize);
+      model.resize(...kDefaultSize, kDragMoves);
+      await window.resizeTo(...kDefaultSize, kDragMoves);
     },
   },
   'cover-and-uncover': {

@@ -105,7 +105,15 @@ class Model {
     }
   }
 
-  resize(width, height) {
+  // The corner is dragged in a few moves, and the timer may tick at any
+  // height that the window passes through on the way (to within a pixel
+  // of where the pointer was, as the engine rounds it).
+  resize(width, height, moves = 1) {
+    const from = this.outer[1];
+    for (let move = 1; move <= moves; ++move) {
+      const passed = Math.round(from + (height - from) * move / moves);
+      for (const near of [passed - 1, passed, passed + 1]) this.creditTops.add(near - kCreditAbove);
+    }
     this.outer = [width, height];
     this.creditTops.add(this.creditTop());
   }
