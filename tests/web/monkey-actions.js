@@ -247,7 +247,12 @@ const kBoxSteps = {
   },
   'click-window': {
     draw: (random, model) => ({point: drawPoint(random, model.client)}),
-    play: async (window, {point}) => { await window.click(point.x, point.y); },
+    // Where the box itself lies over the window, the press is not the window's.
+    play: async (window, {point}) => {
+      const at = await window.at(point.x, point.y);
+      const onBox = await window.evaluate(({x, y}) => !!document.elementFromPoint(x, y)?.closest('dialog'), at);
+      if (!onBox) await window.click(point.x, point.y);
+    },
   },
   'wait': {
     draw: (random) => ({ms: random.below(kMaxWaitMs + 1)}),

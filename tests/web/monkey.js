@@ -3,7 +3,8 @@
 // checked against a model of what it should do (monkey-checks.js). A run
 // that fails is shortened by halving: fresh runs of the recorded steps,
 // with halves of them left out while the same check still fails, until no
-// step can go; the shortest run is printed, to be kept as a plain test.
+// step can go (or its time is up); the shortest run is printed, to be kept
+// as a plain test.
 
 'use strict';
 
@@ -94,12 +95,14 @@ async function replay(session, steps) {
 
 // The shortest list of steps found that still fails the same check:
 // halves, then quarters, ... of the list left out in turn, each removal
-// kept where the failure stays. `budget` bounds the replays.
-async function shrink(session, steps, check, {budget = 150, log = console.log} = {}) {
+// kept where the failure stays. `budget` bounds the replays, `minutes` their time.
+async function shrink(session, steps, check, {budget = 150, minutes = 15, log = console.log} = {}) {
   let shortest = steps;
   let replays = 0;
-  for (let chunk = Math.ceil(shortest.length / 2); chunk >= 1 && replays < budget; chunk = chunk === 1 ? 0 : Math.ceil(chunk / 2)) {
-    for (let start = 0; start < shortest.length && replays < budget;) {
+  const end = Date.now() + minutes * 60 * 1000;
+  const more = () => replays < budget && Date.now() < end;
+  for (let chunk = Math.ceil(shortest.length / 2); chunk >= 1 && more(); chunk = chunk === 1 ? 0 : Math.ceil(chunk / 2)) {
+    for (let start = 0; start < shortest.length && more();) {
       const candidate = [...shortest.slice(0, start), ...shortest.slice(start + chunk)];
       const outcome = candidate.length ? (++replays, await replay(session, candidate)) : null;
       if (outcome && outcome.error instanceof MonkeyFailure && outcome.error.check === check) {
@@ -145,8 +148,16 @@ async function runMonkey(session, {seed, count, warmUp = Math.min(300, Math.floo
 async function report(session, seed, steps, {error, index}, log) {
   log(`monkey seed ${seed} failed at step ${index + 1} (${steps[index].name}): ${error.message}`);
   if (!(error instanceof MonkeyFailure)) throw error;
+  // A failure that a fresh replay does not show again hung on the moment
+  // of a step (a tick of the timer, say); its last steps are printed.
+  const again = await replay(session, steps);
+  if (!(again && again.error instanceof MonkeyFailure && again.error.check === error.check)) {
+    log(`a replay of the run does not fail so (${again ? again.error.message : 'it passes'}); its last steps:\n` +
+        steps.slice(-20).map((step) => JSON.stringify(step)).join(',\n'));
+    throw new Error(`monkey seed ${seed} step ${index + 1}: ${error.message} (not shown again by a replay)`);
+  }
   log('shortening the run...');
-  const shortest = await shrink(session, steps, error.check, {log});
+  const shortest = await shrink(session, steps.slice(0, again.index + 1), error.check, {log});
   log(`the shortest run, ${shortest.length} steps:\n${shortest.map((step) => JSON.stringify(step)).join(',\n')}`);
   throw new Error(`monkey seed ${seed} step ${index + 1}: ${error.message} (shortest run above, ${shortest.length} steps)`);
 }
