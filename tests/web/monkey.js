@@ -23,6 +23,14 @@ const kHeapSlackBytes = 8 << 20;
 const kHeapSlackShare = 0.5;
 const kElementSlack = 8;
 
+// What an engine's automation may be unable to give, and the steps that then do nothing.
+const kEngineLimits = {
+  'zoom': 'cover-and-uncover (a change of the pixel ratio)',
+  'key repeats': 'the repeats of hold-key',
+  'repeats alone': 'the held keys while a box is open',
+  'other buttons': 'presses of the right and the middle button',
+};
+
 function table() { return readTable(Object.keys(kActions), kChanges); }
 
 class MonkeyRun {
@@ -120,6 +128,10 @@ async function shrink(session, steps, check, {budget = 150, minutes = 15, log = 
 // and at the end, or throws with the seed, the step, the failure and the
 // shortest run that shows it.
 async function runMonkey(session, {seed, count, warmUp = Math.min(300, Math.floor(count / 2)), progress, log = console.log}) {
+  for (const [what, played] of Object.entries(kEngineLimits)) {
+    const why = session.cannot(what);
+    if (why) log(`in this engine the monkey plays ${played} as nothing: ${why}`);
+  }
   const random = new SplitMix64(seed);
   const rules = table();
   const run = await MonkeyRun.open(session);
