@@ -25,7 +25,7 @@ const kKeptRuns = [
       {name: 'resize', width: 167, height: 262},
       {name: 'click-anywhere', button: 'left', point: {x: 20, y: 182}},
       {name: 'key-space'},
-      {name: 'click-anywhere', button: 'middle', point: {x: 116, y: 50}},
+      {name: 'click-anywhere', button: 'left', point: {x: 116, y: 50}},
     ],
   },
 ];
