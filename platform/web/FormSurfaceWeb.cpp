@@ -11,7 +11,7 @@ namespace {
 // The canvas keeps to the client area's size, in the screen's own pixels
 // (DevicePixelsWeb.js), and is fitted anew when the screen's ratio changes;
 // presses of the left, middle and right buttons go to the layer, and none
-// of them moves the focus, selects, scrolls or opens the browser's menu, as
+// of them moves the focus, selects, scrolls, pastes or opens the browser's menu, as
 // a press on a desktop window's own surface does none of these. A finger or
 // a pen presses as the left button when it touches, and the page then
 // neither zooms nor sends the mouse events that follow a touch. What
@@ -43,6 +43,9 @@ EM_JS(int, surface_create, (int client, int width, int height, FormSurface* surf
     if (button !== undefined) press(button, event, event.detail === 2);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  // Chromium on X11 and Wayland pastes the system's selection into the
+  // focused text area when the middle button is let go anywhere.
+  Module.dom.listen(handle, 'mouseup', function (event) { if (event.button === 1) event.preventDefault(); });
   Module.dom.whenForgotten(handle, Module.devicePixels.watch(function () { _WebSurfaceRescaled(surface); }));
   return handle;
 });

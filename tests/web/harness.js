@@ -189,7 +189,7 @@ class Window {
   }
 
   // A key held down while the keyboard repeats its press `repeats` times,
-  // then let go. Only in an engine that can repeat a key ('key repeat').
+  // then let go. Only in an engine that can repeat a key ('key repeats').
   async holdKey(key, repeats) {
     await this.keyDown(key);
     await this.repeatHeldKey(key, repeats);
@@ -424,6 +424,31 @@ class Window {
     await this.tab.goto(this.copy.url);
     await this.untilShown();
   }
+
+  // Presses marked as the keyboard's repeats of a key that this page never
+  // saw go down (its first press went to what was there before, such as the
+  // window beneath a box), then its release; where the engine cannot,
+  // session.cannot('repeats alone').
+  async repeatKeyAlone(key, repeats) { await this.tab.repeatHeldKey(key, repeats); }
+
+  // The window's outer size made width x height by a drag of its corner,
+  // in `moves` moves of the pointer.
+  async resizeTo(width, height, moves = 5) {
+    const corner = await this.evaluate(() => {
+      const form = document.getElementById('Form1'), bounds = form.getBoundingClientRect();
+      return {x: Math.round(bounds.right) - 3, y: Math.round(bounds.bottom) - 3, width: form.offsetWidth, height: form.offsetHeight};
+    });
+    await this.drag(corner, {x: corner.x + width - corner.width, y: corner.y + height - corner.height}, {steps: moves});
+    // The canvas follows the new size by a ResizeObserver, before the next frame.
+    await this.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  }
+
+  // The open error box's OK pressed with the mouse.
+  async confirmErrorBox() { await this.clickElement('dialog.error-box[open] button'); }
+
+  // The bytes of the page's JavaScript heap in use after a garbage
+  // collection, or null where the engine does not tell.
+  async heapUsed() { return this.tab.heapUsed ? this.tab.heapUsed() : null; }
 }
 
 module.exports = {Session, Window, Image1, Button1, CheckBox1, site, shown, engineCannot};

@@ -39,7 +39,7 @@ describe('held keys', () => {
   ];
   for (const hold of holds) {
     test(`${JSON.stringify(hold.key)} held on ${hold.on} with 5 repeats acts once`, async (t) => {
-      if (session.skipWithout(t, 'key repeat')) return;
+      if (session.skipWithout(t, 'key repeats')) return;
       const window = await session.open(session.copySite());
       try {
         await window.focus(hold.on);
@@ -54,7 +54,7 @@ describe('held keys', () => {
   }
 
   test('a box opened by the first press of a held Enter stays open through the repeats; a new press confirms it', async (t) => {
-    if (session.skipWithout(t, 'key repeat')) return;
+    if (session.skipWithout(t, 'key repeats')) return;
     const copy = session.copySite({'t10_Butt1.txt': null});
     const window = await session.open(copy);
     try {
@@ -77,7 +77,7 @@ describe('held keys', () => {
   });
 
   test('held Esc and Space reach no open box until pressed anew', async (t) => {
-    if (session.skipWithout(t, 'key repeat')) return;
+    if (session.skipWithout(t, 'key repeats')) return;
     const window = await session.open(session.copySite({'t10_Img1.txt': null}));
     try {
       await window.tickCheckBox();

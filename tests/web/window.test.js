@@ -167,6 +167,27 @@ describe('chart', () => {
   });
 });
 
+describe('the middle button', () => {
+  // Chromium on X11 pastes the system's selection, here a word selected in
+  // the introduction, into the focused pane when the middle button is let
+  // go, over any part of the page.
+  test('pressed on the form or the chart, pastes nothing into the pane with the focus', async () => {
+    const window = await opened();
+    try {
+      await window.click(60, 15, {count: 2});
+      await window.press('Tab');
+      assert.equal(await window.focused(), 'Memo2');
+      for (const [x, y] of [[124, 214], [Image1.left + 300, Image1.top + 80]]) {
+        await window.click(x, y, {button: 'middle'});
+      }
+      assert.equal(await window.memo('Memo2'), '');
+      assert.equal(await window.focused(), 'Memo2');
+    } finally {
+      await window.close();
+    }
+  });
+});
+
 describe('credit line', () => {
   test('is typed under the lower pane, one cell of Courier New every tick', async () => {
     const window = await opened();

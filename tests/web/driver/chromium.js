@@ -13,6 +13,12 @@ const kButtonBits = {left: 1, right: 2, middle: 4};
 // desktop counts them.
 const kDoubleClickMs = 500;
 const kDoubleClickPixels = 4;
+// The keys whose held-down rest a suite sends, as the protocol names them.
+const kHeldKeys = {
+  Enter: {key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r'},
+  Space: {key: ' ', code: 'Space', windowsVirtualKeyCode: 32, text: ' '},
+  Escape: {key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27},
+};
 
 class ChromiumEngine extends PuppeteerEngine {
   static async launch() {
@@ -106,6 +112,21 @@ class ChromiumTab extends PuppeteerTab {
 
   async emulateTouchScreen() {
     await this.devtools.send('Emulation.setEmulatedMedia', {features: [{name: 'hover', value: 'none'}, {name: 'pointer', value: 'coarse'}]});
+  }
+
+  // Presses that the keyboard repeats and the release, with no first press
+  // of their own: the protocol marks each press as repeated or not itself.
+  async repeatHeldKey(name, repeats) {
+    const {text, ...key} = kHeldKeys[name];
+    for (let i = 0; i < repeats; ++i) {
+      await this.devtools.send('Input.dispatchKeyEvent', {type: text ? 'keyDown' : 'rawKeyDown', autoRepeat: true, text, ...key});
+    }
+    await this.devtools.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key});
+  }
+
+  async heapUsed() {
+    await this.devtools.send('HeapProfiler.collectGarbage');
+    return (await this.devtools.send('Runtime.getHeapUsage')).usedSize;
   }
 
   // A finger: the page is told it has a touch screen before the first one.

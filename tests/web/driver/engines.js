@@ -17,11 +17,18 @@
 //                                    no hovering pointer, a coarse one
 //   tab.findAccessible(role, name)   ids of elements with that computed role and name
 //   tab.problems                     the page's errors, or null where the engine tells none
+//   tab.repeatHeldKey(key, repeats)  repeated presses of Enter, Space or Escape with no
+//                                    first press, and the release (not where the
+//                                    engine 'repeats alone' cannot)
+//   tab.heapUsed()                   optional: the JavaScript heap in use after a
+//                                    garbage collection, in bytes
 //   Engine.cannot(what)              why the engine or its automation cannot give
 //                                    'touch' or 'pen' input, a 'touch screen', a
-//                                    'zoom' of an open page, a 'ratio R' at all or
-//                                    a 'key repeat' (a keyDown of a key that is
-//                                    down already), or null if it can
+//                                    'zoom' of an open page, a 'ratio R' at all,
+//                                    'key repeats' of a key held down, key
+//                                    'repeats alone' or mouse 'other buttons'
+//                                    than the left one,
+//                                    or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.
 

@@ -30,6 +30,7 @@ class FirefoxEngine extends PuppeteerEngine {
       'pen': 'Firefox\'s WebDriver has no pen: its actions refuse pointerType "pen"',
       'offline': 'Firefox\'s WebDriver BiDi here has no offline mode for a page and its service worker',
       'touch screen': 'WebDriver BiDi cannot set the media features of a touch screen (hover, pointer)',
+      'repeats alone': 'WebDriver marks a key press as repeated only after a first press of its own',
     }[what] || null;
   }
 
@@ -42,6 +43,7 @@ class FirefoxEngine extends PuppeteerEngine {
 
 class FirefoxTab extends PuppeteerTab {
   async emulateTouchScreen() { throw new Error(FirefoxEngine.cannot('touch screen')); }
+  async repeatHeldKey() { throw new Error(FirefoxEngine.cannot('repeats alone')); }
 
   async pointer(kind, steps) {
     const actions = steps.map((step) => (step.type === 'pointerMove' ? {...step, x: Math.round(step.x), y: Math.round(step.y)} : step));

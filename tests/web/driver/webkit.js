@@ -117,7 +117,9 @@ class WebKitEngine {
       'offline': 'WebDriver has no command that takes the network away from a page',
       'touch screen': 'WebDriver cannot set the media features of a touch screen (hover, pointer)',
       'zoom': 'WebKitGTK keeps the device pixel ratio it was started with, and WebDriver has no zoom',
-      'key repeat': 'WebKitWebDriver drops a keyDown of a key that is down already, so a held key never repeats',
+      'repeats alone': 'WebDriver marks a key press as repeated only after a first press of its own',
+      'key repeats': 'WebKitGTK\'s WebDriver sends no press of a key that is already down',
+      'other buttons': 'WebKitGTK\'s WebDriver lets a right or middle button go as the left one, which the page then has held for good',
     }[what] || null;
   }
 
@@ -190,6 +192,7 @@ class WebKitTab {
   async screenshot() { return Buffer.from(await this.session.takeScreenshot(), 'base64'); }
 
   async emulateTouchScreen() { throw new Error(WebKitEngine.cannot('touch screen')); }
+  async repeatHeldKey() { throw new Error(WebKitEngine.cannot('repeats alone')); }
 
   async setScale() { throw new Error(WebKitEngine.cannot('zoom')); }
 
