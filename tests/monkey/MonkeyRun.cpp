@@ -25,10 +25,6 @@ TBounds BoundsOf(const TControl& control) {
   return {control.Left(), control.Top(), control.Width(), control.Height()};
 }
 
-bool Inside(const TBounds& b, int x, int y) {
-  return x >= b.Left && x < b.Left + b.Width && y >= b.Top && y < b.Top + b.Height;
-}
-
 // Whether the pane's text keeps what was loaded as a subsequence: typing
 // only ever adds to it.
 bool KeepsInOrder(const String& loaded, const String& text) {

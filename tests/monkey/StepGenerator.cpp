@@ -8,10 +8,6 @@ constexpr int kEdge = 4;
 
 constexpr char kTypedCharacters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-bool Inside(const TBounds& b, int x, int y, int inset = 0) {
-  return x >= b.Left + inset && x < b.Left + b.Width - inset && y >= b.Top + inset && y < b.Top + b.Height - inset;
-}
-
 struct Point {
   int X, Y;
 };
@@ -63,6 +59,10 @@ std::vector<BoxStep> DrawBoxSteps(SplitMix64& generator) {
 }
 
 }  // namespace
+
+bool Inside(const TBounds& b, int x, int y, int inset) {
+  return x >= b.Left + inset && x < b.Left + b.Width - inset && y >= b.Top + inset && y < b.Top + b.Height - inset;
+}
 
 TBounds CheckBoxSquare(const WindowLayout& layout) {
   return {layout.CheckBox.Left + 2, layout.CheckBox.Top + 2, 11, 13};

@@ -10,6 +10,9 @@ struct WindowLayout {
   TBounds Client, Button, Chart, CheckBox, Memo1, Memo2, Label;
 };
 
+// Whether the point lies in the bounds, or as far inside them as inset says.
+bool Inside(const TBounds& b, int x, int y, int inset = 0);
+
 // The check box's square, which a click toggles on every backend; its
 // caption's extent is each system's own.
 TBounds CheckBoxSquare(const WindowLayout& layout);

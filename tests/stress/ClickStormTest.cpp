@@ -10,6 +10,7 @@
 #include "Image.h"
 #include "NativeQt.h"
 #include "ProcessFigures.h"
+#include "ResidentMemory.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ TEST_F(ClickStormTest, EveryPressIsCountedDrawnAndMemoryStaysFlat) {
     ASSERT_EQ(Caption(), std::to_string(digit)) << "press " << press;
     if (press % kPressesPerLoopTurn == 0) QCoreApplication::processEvents();
     if (press == kEarlyCheckPresses) ExpectChartShowsCounts("after the first presses");
-    if (press == kWarmUpPresses) residentAfterWarmUp = ResidentKiB();
+    if (press == kWarmUpPresses) residentAfterWarmUp = ResidentMemoryKiB();
   }
-  const long residentAfterStorm = ResidentKiB();
+  const long residentAfterStorm = ResidentMemoryKiB();
 
   int sum = 0;
   for (int digit = 0; digit < 10; ++digit) {

@@ -8,6 +8,7 @@
 #include "Form1Fixture.h"
 #include "NativeQt.h"
 #include "ProcessFigures.h"
+#include "ResidentMemory.h"
 #include "Timer.h"
 
 namespace {
@@ -62,9 +63,9 @@ TEST_F(LongRunTest, TicksAndFragmentLoadsKeepMemoryFlatAndCloseEveryFile) {
     else PressOnImage(100, which == 1 ? 10 : 180);
     ASSERT_EQ(Memo2Text(), shown[which]) << "load " << load;
     if (load % kLoadsPerLoopTurn == 0) QCoreApplication::processEvents();
-    if (load == kWarmUpLoads) residentAfterWarmUp = ResidentKiB();
+    if (load == kWarmUpLoads) residentAfterWarmUp = ResidentMemoryKiB();
   }
-  const long growth = ResidentKiB() - residentAfterWarmUp;
+  const long growth = ResidentMemoryKiB() - residentAfterWarmUp;
   const std::string leaked = NewOpenFiles(filesBefore, OpenFiles());
 
   EXPECT_TRUE(errorBoxes.Seen().empty());

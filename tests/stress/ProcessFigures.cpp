@@ -8,14 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-
 std::map<int, std::string> OpenFiles() {
   std::map<int, std::string> open;
   DIR* folder = opendir("/proc/self/fd");

@@ -5,9 +5,6 @@
 
 // What the process holds, as the kernel counts it.
 
-// Resident memory (VmRSS) in KiB.
-long ResidentKiB();
-
 // Descriptors open on files of the file system, each with its path, as
 // /proc/self/fd lists them. Pipes, sockets and event descriptors are left
 // out: Qt's pooled worker threads open and close those as they come and go.
