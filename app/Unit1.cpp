@@ -38,6 +38,12 @@ TForm1::TForm1()
   // The chart's description follows its bars: it is asked again after
   // every drawing on the chart.
   Image1->SetAccessibleDescription([] { return CountsDescription(DigitChart); });
+  // A blind learner hears each digit as it is drawn and each fragment as it
+  // arrives, with the focus left on the button, and asks the button for
+  // the counts ("where am I"), as a seeing one glances at the chart.
+  Label1->SetAnnounced(true);
+  Memo2->SetAnnounced(true);
+  Button1->SetAccessibleDescription([] { return CountsDescription(DigitChart); });
 }
 
 void TForm1::FormCreate(TObject*) {

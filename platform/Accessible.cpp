@@ -1,5 +1,6 @@
 #include "Accessible.h"
 
+#include <algorithm>
 #include <map>
 
 #include "AccessibleChildren.h"
@@ -7,6 +8,7 @@
 #include "Control.h"
 #include "Image.h"
 #include "Label.h"
+#include "Memo.h"
 
 String AccessibleNameOf(const TControl& control) {
   if (!control.AccessibleName().empty()) return control.AccessibleName();
@@ -47,9 +49,53 @@ void ExposeToScreenReaders(TForm& form) {
 void AnnounceAccessibleChange(TControl& control) {
   const auto found = ExposedControls().find(&control);
   if (found == ExposedControls().end()) return;
+  const Exposed exposed = found->second;
+  for (std::size_t index = 0; index < exposed.children->Count(); ++index) {
+    TAccessibleChild& child = (*exposed.children)[index];
+    if (!child.Control()) continue;
+    const TAccessibleChanges changes = child.Take();
+    if (changes.Any()) AnnounceNatively(*exposed.form, *exposed.children, index, changes);
+  }
+}
+
+namespace {
+
+bool IsBlank(const String& line) {
+  return std::all_of(line.begin(), line.end(), [](char16_t c) { return c == u' ' || c == u'\t'; });
+}
+
+// The first line of a text that holds more than blanks, without the line
+// break; empty when there is none.
+String FirstNonBlankLine(const String& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(u"\r\n", start);
+    if (end == String::npos) end = text.size();
+    const String line = text.substr(start, end - start);
+    if (!IsBlank(line)) return line;
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+String SpokenContentOf(const TControl& control) {
+  if (const auto* memo = dynamic_cast<const TMemo*>(&control)) {
+    const String line = FirstNonBlankLine(memo->Text());
+    const String name = AccessibleNameOf(control);
+    if (line.empty()) return name;
+    return name.empty() ? line : name + u": " + line;
+  }
+  return AccessibleNameOf(control);
+}
+
+void SpeakContent(TControl& control) {
+  if (!control.Announced()) return;
+  const auto found = ExposedControls().find(&control);
+  if (found == ExposedControls().end()) return;
   const Exposed& exposed = found->second;
-  const TAccessibleChanges changes = (*exposed.children)[exposed.index].Take();
-  if (changes.Any()) AnnounceNatively(*exposed.form, *exposed.children, exposed.index, changes);
+  SpeakNatively(*exposed.form, *exposed.children, exposed.index, SpokenContentOf(control));
 }
 
 void ForgetAccessible(const TControl& control) {

@@ -39,11 +39,25 @@ struct TAccessibleChanges {
 // window. The form calls it once, when all its components exist.
 void ExposeToScreenReaders(TForm& form);
 
-// Takes a control's present name, description and place for screen
-// readers, and announces the name or the description where it differs
-// from what they were told before. Nothing for a control of a form that is
-// not exposed yet.
+// Takes the present names, descriptions and places of every control of
+// the control's form for screen readers, and announces each name or
+// description that differs from what they were told before: one control's
+// change may change what another tells (a bar drawn on the chart changes
+// the counts that the button describes too). Nothing for a control of a
+// form that is not exposed yet.
 void AnnounceAccessibleChange(TControl& control);
+
+// What screen readers say of an announced control's new content: a
+// label's caption; a memo's name and its first line that is not blank, as
+// its whole text would take minutes to hear and the rest is found by Tab.
+String SpokenContentOf(const TControl& control);
+
+// Has screen readers say an announced control's new content now, in place
+// of whatever of its form was handed over before and is not spoken yet, so
+// that fast presses leave no queue of stale digits. Said again also when it
+// is the same as before: a digit drawn twice is heard twice. Nothing for a
+// control that is not announced or of a form that is not exposed yet.
+void SpeakContent(TControl& control);
 
 // Lets go of a control that is going: screen readers still asking about it
 // get what they were told last, and nothing reaches the control any more.

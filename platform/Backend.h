@@ -224,6 +224,13 @@ void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> chil
 void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
                       TAccessibleChanges changes);
 
+// Has screen readers say the text now, on behalf of the child at that
+// index, whatever has the focus: in place of any text handed over for the
+// form before and not yet spoken, and again when it equals the last one.
+// It changes nothing on the screen and nothing that the child is named or
+// described as.
+void SpeakNatively(TForm& form, const TAccessibleChildren& children, std::size_t index, const String& text);
+
 // ---- Colours -----------------------------------------------------------------
 
 // The running desktop's colour of a system colour index, now; none where the

@@ -30,6 +30,11 @@ class TControl : public TComponent {
   String AccessibleDescription() const { return describe_ ? describe_() : String(); }
   void SetAccessibleName(const String& name);
   void SetAccessibleDescription(std::function<String()> describe);
+  // Whether screen readers say the control's new content as it comes,
+  // wherever the focus is (SpeakContent in Accessible.h). Off until the
+  // program turns it on.
+  bool Announced() const { return announced_; }
+  void SetAnnounced(bool announced) { announced_ = announced; }
 
  protected:
   // A control that sizes itself to its content records its new size here.
@@ -44,4 +49,5 @@ class TControl : public TComponent {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   String accessibleName_;
   std::function<String()> describe_;
+  bool announced_ = false;
 };

@@ -20,13 +20,17 @@ TLabel::~TLabel() = default;
 void TLabel::Repaint(const TRect& before) { driver_->Repaint(SpanOf(before, Bounds())); }
 
 void TLabel::SetCaption(const String& caption) {
-  if (caption == caption_) return;
-  const TRect before = Bounds();
-  caption_ = caption;
-  FitToCaption();
-  Repaint(before);
-  // A label is named by its caption, so screen readers hear the new one.
-  AnnounceAccessibleChange(*this);
+  if (caption != caption_) {
+    const TRect before = Bounds();
+    caption_ = caption;
+    FitToCaption();
+    Repaint(before);
+    // A label is named by its caption, so screen readers are told the new one.
+    AnnounceAccessibleChange(*this);
+  }
+  // The same caption set again is news too, when it is announced: a digit
+  // drawn twice in a row.
+  SpeakContent(*this);
 }
 
 int TLabel::CaptionLeft() const {

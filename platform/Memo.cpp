@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Accessible.h"
 #include "Backend.h"
 #include "Exception.h"
 #include "FormDescription.h"
@@ -17,6 +18,8 @@ String TMemo::Text() const { return MemoDriver().Text(); }
 
 void TMemo::SetText(const String& text) {
   if (!MemoDriver().StoreText(text)) throw EOutOfResources(u"Text exceeds memo capacity");
+  // An emptied pane has nothing to be heard.
+  if (!text.empty()) SpeakContent(*this);
 }
 
 int TMemo::SelStart() const { return MemoDriver().CaretPosition(); }

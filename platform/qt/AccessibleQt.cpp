@@ -214,3 +214,6 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
   if (changes.Name) Announce(child.part, QAccessible::NameChanged);
   if (changes.Description) Announce(child.part, QAccessible::DescriptionChanged);
 }
+
+// FIXME: nothing is spoken yet.
+void SpeakNatively(TForm&, const TAccessibleChildren&, std::size_t, const String&) {}

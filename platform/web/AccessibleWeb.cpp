@@ -103,3 +103,6 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
   if (index >= exposed.proxies.size()) return;
   HandTexts(children[index], exposed.proxies[index]);
 }
+
+// FIXME: nothing is spoken yet.
+void SpeakNatively(TForm&, const TAccessibleChildren&, std::size_t, const String&) {}

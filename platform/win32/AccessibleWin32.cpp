@@ -365,3 +365,6 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
   if (const HWND window = child.Control() ? NativeWindow(*child.Control()) : nullptr)
     Announce(window, CHILDID_SELF, changes);
 }
+
+// FIXME: nothing is spoken yet.
+void SpeakNatively(TForm&, const TAccessibleChildren&, std::size_t, const String&) {}
