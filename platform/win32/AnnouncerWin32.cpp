@@ -154,10 +154,12 @@ class AnnouncerProvider final : public IRawElementProviderSimple {
   LONG references_ = 1;
 };
 
-// What an announcer window holds beyond its text, each made when first needed.
+// What an announcer window holds beyond its text: its provider where the
+// system has notifications, its annotation once it is marked live.
 struct Announcer {
   IRawElementProviderSimple* provider = nullptr;
   IAccPropServices* annotations = nullptr;
+  bool markTried = false;
 };
 
 constexpr UINT_PTR kSubclassId = 0x4E41;  // "NA"
@@ -204,14 +206,15 @@ HWND AnnouncerOf(HWND form, std::size_t index) {
                                       nullptr);
   if (!window) return nullptr;
   auto* announcer = new Announcer;
+  // UI Automation meets the window with its own provider from the start.
+  if (System().Notifications()) announcer->provider = new AnnouncerProvider(window);
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(announcer));
   SetWindowSubclass(window, AnnouncerSubclass, kSubclassId, reinterpret_cast<DWORD_PTR>(announcer));
   return window;
 }
 
-void RaiseNotification(HWND window, Announcer& announcer, const String& text) {
+void RaiseNotification(const Announcer& announcer, const String& text) {
   const Libraries& system = System();
-  if (!announcer.provider) announcer.provider = new AnnouncerProvider(window);
   const BSTR news = system.SysAllocString(WideOf(text));
   const BSTR activity = system.SysAllocString(L"NahodnaCisla.News");
   if (news && activity)
@@ -220,11 +223,13 @@ void RaiseNotification(HWND window, Announcer& announcer, const String& text) {
   system.SysFreeString(activity);
 }
 
-// Marks the announcer as a polite live region, once, where the system can
-// annotate it, for screen readers that read MSAA through UI Automation.
+// Marks the announcer as a polite live region where the system can annotate
+// it, for screen readers that read MSAA through UI Automation; tried once.
 void MarkLive(HWND window, Announcer& announcer) {
   const Libraries& system = System();
-  if (announcer.annotations || !system.com || !system.CoCreateInstance) return;
+  if (announcer.markTried) return;
+  announcer.markTried = true;
+  if (!system.com || !system.CoCreateInstance) return;
   IAccPropServices* annotations = nullptr;
   if (FAILED(system.CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                      reinterpret_cast<void**>(&annotations))) ||
@@ -249,8 +254,8 @@ void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t index, c
   // Its text is what a screen reader reads of it, on either way.
   SetWindowTextW(window, WideOf(text));
   const Libraries& system = System();
-  if (system.Notifications() && system.ClientsAreListening()) {
-    RaiseNotification(window, *announcer, text);
+  if (announcer->provider && system.ClientsAreListening()) {
+    RaiseNotification(*announcer, text);
     return;
   }
   MarkLive(window, *announcer);

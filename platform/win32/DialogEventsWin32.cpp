@@ -14,8 +14,8 @@ int listening = 0;
 
 bool Holds(const std::vector<HWND>& boxes, HWND box) { return std::find(boxes.begin(), boxes.end(), box) != boxes.end(); }
 
-void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
-  if (object == OBJID_WINDOW && !Holds(announced, window)) announced.push_back(window);
+void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+  if (!Holds(announced, window)) announced.push_back(window);
 }
 
 LRESULT CALLBACK Destroyed(int code, WPARAM wParam, LPARAM lParam) {

@@ -17,8 +17,9 @@ class DialogEvents {
   DialogEvents& operator=(const DialogEvents&) = delete;
 
   // Announces each shown box of the thread that no one has announced. Called
-  // from the box's modal loop for each message it takes: the system's events
-  // of showing the box have reached the thread's hook by then.
+  // from the box's modal loop for each message it takes: the thread's hook
+  // is handed the events raised before the loop takes a message, so those of
+  // the box's showing have reached it by then.
   static void AnnounceShownBoxes();
 
  private:
