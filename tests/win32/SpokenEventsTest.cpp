@@ -37,9 +37,14 @@ class SpokenEventsTest : public Form1Fixture {
   void StartListening() {
     ASSERT_TRUE(listener_.Hooked());
     // What the window's start-up told is not the news of a press.
-    ProcessEvents();
-    RunFor(100);
+    HeardAllSoFar();
     listener_.Forget();
+  }
+
+  // Waits until the listener has heard and read every event raised so far.
+  void HeardAllSoFar() {
+    const LONG mark = listener_.Mark(form->Native().hwnd);
+    EXPECT_TRUE(RunUntil([&] { return listener_.HeardMark(mark); })) << AllHeard();
   }
 
   // The news the program had spoken: the live region changes heard, each
@@ -51,11 +56,11 @@ class SpokenEventsTest : public Form1Fixture {
     return spoken;
   }
 
-  // Waits until that many pieces of news were spoken in all, and a while
-  // longer, for any that should not come.
+  // Waits until that many pieces of news were spoken in all, and then for
+  // any more that the press had spoken.
   std::vector<std::string> SpokenWhenThereAre(std::size_t count) {
     RunUntil([&] { return Spoken().size() >= count; });
-    RunFor(200);
+    HeardAllSoFar();
     return Spoken();
   }
 
@@ -117,7 +122,7 @@ TEST_F(SpokenEventsTest, EachErrorBoxIsAnnouncedOnceAsADialogAlsoOneAtStartUp) {
   RunUntil([&] { return errorBoxes.Seen().size() == 2 && errorBoxes.OpenBoxes() == 0; });
   ClickButton();
   ASSERT_TRUE(RunUntil([&] { return errorBoxes.Seen().size() == 3 && errorBoxes.OpenBoxes() == 0; }));
-  RunFor(200);
+  HeardAllSoFar();
   EXPECT_EQ(windows(EVENT_SYSTEM_DIALOGSTART), boxes) << AllHeard();
   EXPECT_EQ(windows(EVENT_SYSTEM_DIALOGEND), boxes) << AllHeard();
 }
@@ -135,7 +140,7 @@ TEST_F(SpokenEventsTest, TheFocusedButtonsCountsAreToldWhenAskedNotAtEachPress) 
     return false;
   };
   ASSERT_TRUE(RunUntil(chartRedescribed)) << AllHeard();
-  RunFor(200);
+  HeardAllSoFar();
   for (const Heard& heard : listener_.Events())
     EXPECT_FALSE(heard.event == EVENT_OBJECT_DESCRIPTIONCHANGE && heard.window == button) << heard;
   IAccessible* object = nullptr;

@@ -94,9 +94,10 @@ void WinEventListener::Listen(std::condition_variable& started) {
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue
   listening = this;
   const auto [first, last] = std::minmax_element(events_.begin(), events_.end());
-  const HWINEVENTHOOK hook = events_.empty() ? nullptr
-                                             : SetWinEventHook(*first, *last, nullptr, Record, GetCurrentProcessId(),
-                                                               0, WINEVENT_OUTOFCONTEXT);
+  const DWORD lowest = events_.empty() ? kMark : std::min(*first, kMark);
+  const DWORD highest = events_.empty() ? kMark : std::max(*last, kMark);
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(lowest, highest, nullptr, Record, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   {
     std::lock_guard hold(mutex_);
     hooked_ = hook != nullptr;
@@ -113,8 +114,13 @@ void WinEventListener::Listen(std::condition_variable& started) {
 
 void CALLBACK WinEventListener::Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
                                        DWORD) {
-  if (!listening || std::find(listening->events_.begin(), listening->events_.end(), event) == listening->events_.end())
+  if (!listening) return;
+  if (event == kMark) {
+    std::lock_guard hold(listening->mutex_);
+    listening->heard_.push_back({event, window, object, child, {}, {}});
     return;
+  }
+  if (std::find(listening->events_.begin(), listening->events_.end(), event) == listening->events_.end()) return;
   // Reading the source waits for the program, and meanwhile the next event
   // comes in, nested: the event takes its place in the order first.
   std::size_t place = 0;
@@ -139,15 +145,30 @@ std::size_t WinEventListener::ReadCount() const {
 
 std::vector<WinEventListener::Heard> WinEventListener::Events() const {
   std::lock_guard hold(mutex_);
-  return {heard_.begin(), heard_.begin() + std::ptrdiff_t(ReadCount())};
+  std::vector<Heard> events;
+  for (std::size_t i = 0; i < ReadCount(); ++i)
+    if (heard_[i].event != kMark) events.push_back(heard_[i]);
+  return events;
 }
 
 void WinEventListener::Forget() {
   std::lock_guard hold(mutex_);
-  // An event still being read is kept, and those after it.
-  const std::size_t read = ReadCount();
-  heard_.erase(heard_.begin(), heard_.begin() + std::ptrdiff_t(read));
-  forgotten_ += read;
+  forgotten_ += heard_.size();
+  heard_.clear();
+  std::erase_if(unread_, [this](std::size_t number) { return number < forgotten_; });
+}
+
+LONG WinEventListener::Mark(HWND window) {
+  const LONG mark = ++marks_;
+  NotifyWinEvent(kMark, window, OBJID_CLIENT, mark);
+  return mark;
+}
+
+bool WinEventListener::HeardMark(LONG mark) const {
+  std::lock_guard hold(mutex_);
+  for (std::size_t i = 0; i < ReadCount(); ++i)
+    if (heard_[i].event == kMark && heard_[i].child == mark) return true;
+  return false;
 }
 
 std::ostream& operator<<(std::ostream& out, const WinEventListener::Heard& heard) {

@@ -19,6 +19,9 @@ class WinEventListener {
   // EVENT_OBJECT_LIVEREGIONCHANGED, of Windows 8, which the headers hide
   // from a program that runs on Windows 7.
   static constexpr DWORD kLiveRegionChanged = 0x8019;
+  // The event of a mark: the last of the range left to OEMs, which nothing
+  // here raises otherwise.
+  static constexpr DWORD kMark = 0x01FF;
 
   struct Heard {
     DWORD event = 0;
@@ -39,7 +42,13 @@ class WinEventListener {
   // The events heard and read so far, in the order they came; up to the
   // first whose source is still being read.
   std::vector<Heard> Events() const;
+  // Forgets every event heard so far, also one still being read.
   void Forget();
+
+  // Raises a mark, an event of its own on the window, and gives its number:
+  // once the mark is heard, so is every event raised before it, and read.
+  LONG Mark(HWND window);
+  bool HeardMark(LONG mark) const;
 
  private:
   void Listen(std::condition_variable& started);
@@ -55,6 +64,7 @@ class WinEventListener {
   // the first event heard; heard_ begins after the forgotten ones.
   std::vector<std::size_t> unread_;
   std::size_t forgotten_ = 0;
+  LONG marks_ = 0;
   // How many of heard_ from its start are read; with the mutex held.
   std::size_t ReadCount() const;
   DWORD threadId_ = 0;
