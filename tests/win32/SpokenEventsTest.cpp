@@ -100,31 +100,61 @@ TEST_F(SpokenEventsTest, ANewFragmentIsSpokenByItsFirstLineAndTheSameOneAgainIsN
       << AllHeard();
 }
 
-TEST_F(SpokenEventsTest, EachErrorBoxIsAnnouncedOnceAsADialogAlsoOneAtStartUp) {
-  const auto windows = [&](DWORD event) {
+// Three error boxes: the introduction's at start-up, then the button's
+// fragment's at two presses. Each is heard to start and to end once, from
+// the system or from the program.
+class ErrorBoxEventsTest : public SpokenEventsTest {
+ protected:
+  void ExpectEachBoxStartedAndEndedOnce() {
+    // Each box as it stands open, once its start is heard or after a while.
+    std::vector<HWND> boxes;
+    errorBoxes.WhileOpen = [&] {
+      RunUntil([&] { return Windows(EVENT_SYSTEM_DIALOGSTART).size() > boxes.size(); });
+      boxes.push_back(GetActiveWindow());
+    };
+    TextFiles files = StandardFiles();
+    files.erase("t10_uvod.txt");
+    files.erase("t10_Butt1.txt");
+    Start(files);
+    TickCheckBox();
+    ClickButton();
+    RunUntil([&] { return errorBoxes.Seen().size() == 2 && errorBoxes.OpenBoxes() == 0; });
+    ClickButton();
+    ASSERT_TRUE(RunUntil([&] { return errorBoxes.Seen().size() == 3 && errorBoxes.OpenBoxes() == 0; }));
+    HeardAllSoFar();
+    EXPECT_EQ(Windows(EVENT_SYSTEM_DIALOGSTART), boxes) << AllHeard();
+    EXPECT_EQ(Windows(EVENT_SYSTEM_DIALOGEND), boxes) << AllHeard();
+  }
+
+  std::vector<HWND> Windows(DWORD event) const {
     std::vector<HWND> found;
     for (const Heard& heard : listener_.Events())
       if (heard.event == event && heard.object == OBJID_WINDOW) found.push_back(heard.window);
     return found;
-  };
-  // Each box as it stands open, once its start is heard or after a while.
-  std::vector<HWND> boxes;
-  errorBoxes.WhileOpen = [&] {
-    RunUntil([&] { return windows(EVENT_SYSTEM_DIALOGSTART).size() > boxes.size(); });
-    boxes.push_back(GetActiveWindow());
-  };
-  TextFiles files = StandardFiles();
-  files.erase("t10_uvod.txt");
-  files.erase("t10_Butt1.txt");
-  Start(files);
-  TickCheckBox();
-  ClickButton();
-  RunUntil([&] { return errorBoxes.Seen().size() == 2 && errorBoxes.OpenBoxes() == 0; });
-  ClickButton();
-  ASSERT_TRUE(RunUntil([&] { return errorBoxes.Seen().size() == 3 && errorBoxes.OpenBoxes() == 0; }));
-  HeardAllSoFar();
-  EXPECT_EQ(windows(EVENT_SYSTEM_DIALOGSTART), boxes) << AllHeard();
-  EXPECT_EQ(windows(EVENT_SYSTEM_DIALOGEND), boxes) << AllHeard();
+  }
+};
+
+bool IsBox(HWND window) {
+  wchar_t name[8];
+  return GetClassNameW(window, name, 8) && wcscmp(name, L"#32770") == 0;
+}
+
+// What Windows does and wine 8 does not: the dialog's start raised as the
+// box is activated, its end as it is destroyed.
+LRESULT CALLBACK AnnounceBoxAsWindowsDoes(int code, WPARAM wParam, LPARAM lParam) {
+  const HWND window = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_ACTIVATE && IsBox(window)) NotifyWinEvent(EVENT_SYSTEM_DIALOGSTART, window, OBJID_WINDOW, CHILDID_SELF);
+  if (code == HCBT_DESTROYWND && IsBox(window)) NotifyWinEvent(EVENT_SYSTEM_DIALOGEND, window, OBJID_WINDOW, CHILDID_SELF);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(ErrorBoxEventsTest, WhereTheSystemAnnouncesNoBoxTheProgramDoes) { ExpectEachBoxStartedAndEndedOnce(); }
+
+TEST_F(ErrorBoxEventsTest, WhereTheSystemAnnouncesEachBoxTheProgramAddsNone) {
+  const HHOOK system = SetWindowsHookExW(WH_CBT, AnnounceBoxAsWindowsDoes, nullptr, GetCurrentThreadId());
+  ASSERT_NE(system, nullptr);
+  ExpectEachBoxStartedAndEndedOnce();
+  UnhookWindowsHookEx(system);
 }
 
 TEST_F(SpokenEventsTest, TheFocusedButtonsCountsAreToldWhenAskedNotAtEachPress) {
