@@ -6,10 +6,10 @@
 // [x] where a UI Automation client listens and the system has UI
 //     Automation's notifications (Windows 10 1709 and later): a notification
 //     with the news, which Narrator and NVDA speak wherever the focus is
-// [x] elsewhere (Windows 7 and 8, wine): the announcer marked as a polite
-//     live region, and its live region change raised, which the
-//     system's UI Automation turns into its live region event; a screen
-//     reader reads the announcer's text, the news
+// [x] elsewhere (Windows 7 and 8, wine), or where the system refuses the
+//     notification: the announcer marked as a polite live region and its
+//     live region change raised, which the system's UI Automation turns into
+//     its live region event; a screen reader reads the announcer's text
 // [x] one of the two only: NVDA speaks both, and would say each news twice
 // [x] uiautomationcore, ole32 and oleaut32 loaded when the first news comes,
 //     so that the program starts on systems without them
@@ -213,14 +213,17 @@ HWND AnnouncerOf(HWND form, std::size_t index) {
   return window;
 }
 
-void RaiseNotification(const Announcer& announcer, const String& text) {
+// Whether the system took the notification.
+bool RaiseNotification(const Announcer& announcer, const String& text) {
   const Libraries& system = System();
   const BSTR news = system.SysAllocString(WideOf(text));
   const BSTR activity = system.SysAllocString(L"NahodnaCisla.News");
-  if (news && activity)
-    system.RaiseNotificationEvent(announcer.provider, kNotificationKindOther, kCurrentThenMostRecent, news, activity);
+  const bool raised = news && activity &&
+                      SUCCEEDED(system.RaiseNotificationEvent(announcer.provider, kNotificationKindOther,
+                                                              kCurrentThenMostRecent, news, activity));
   system.SysFreeString(news);
   system.SysFreeString(activity);
+  return raised;
 }
 
 // Marks the announcer as a polite live region where the system can annotate
@@ -254,10 +257,7 @@ void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t index, c
   // Its text is what a screen reader reads of it, on either way.
   SetWindowTextW(window, WideOf(text));
   const Libraries& system = System();
-  if (announcer->provider && system.ClientsAreListening()) {
-    RaiseNotification(*announcer, text);
-    return;
-  }
+  if (announcer->provider && system.ClientsAreListening() && RaiseNotification(*announcer, text)) return;
   MarkLive(window, *announcer);
   NotifyWinEvent(kLiveRegionChanged, window, OBJID_CLIENT, CHILDID_SELF);
 }
