@@ -8,7 +8,8 @@
 //     its name and description; neither is focusable
 // [x] a windowed control's name and description, where the program gives
 //     them, over the system's object of that control
-// [x] EVENT_OBJECT_NAMECHANGE and EVENT_OBJECT_DESCRIPTIONCHANGE
+// [x] EVENT_OBJECT_NAMECHANGE and EVENT_OBJECT_DESCRIPTIONCHANGE, but no
+//     description change of the focused control
 // [x] a point's child found by the layer's rule
 // [x] oleacc, ole32 and oleaut32 loaded only when a screen reader first
 //     asks, so that a start without one costs nothing
@@ -362,9 +363,11 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
     Announce(form.Native().hwnd, LONG(index) + 1, changes);
     return;
   }
-  if (const HWND window = child.Control() ? NativeWindow(*child.Control()) : nullptr)
-    Announce(window, CHILDID_SELF, changes);
+  const HWND window = child.Control() ? NativeWindow(*child.Control()) : nullptr;
+  if (!window) return;
+  // Screen readers read out a new description of the focused control whole
+  // (NVDA does): the button's counts would follow every press. Its
+  // description is current whenever it is asked for ("where am I").
+  if (window == GetFocus()) changes.Description = false;
+  Announce(window, CHILDID_SELF, changes);
 }
-
-// FIXME: nothing is spoken yet.
-void SpeakNatively(TForm&, const TAccessibleChildren&, std::size_t, const String&) {}

@@ -4,11 +4,13 @@
 // [x] its modal loop keeps dispatching WM_TIMER, so timers tick while it is open
 // [x] a box raised from its loop is owned by it, on top, and confirmed first
 // [x] repeated key presses dropped in its loop, by a message filter hook
+// [x] screen readers told of it once, by the system or by DialogEvents
 
 #include "WindowsWin32.h"
 
 #include "ApplicationWin32.h"
 #include "Backend.h"
+#include "DialogEventsWin32.h"
 #include "HeldKeys.h"
 #include "StringWin32.h"
 
@@ -19,6 +21,7 @@ namespace {
 // there. Bit 30 of a key message: the key was already down, a repeat.
 LRESULT CALLBACK FilterBoxKeys(int code, WPARAM wParam, LPARAM lParam) {
   const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX) DialogEvents::AnnounceShownBoxes();
   const bool keyPress = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
   const bool repeated = (message.lParam & (LPARAM(1) << 30)) != 0;
   if (code == MSGF_DIALOGBOX && keyPress && !ErrorBoxTakesKeyPress(repeated)) return TRUE;
@@ -45,6 +48,7 @@ void ShowErrorBox(const String& text, const String& caption, std::function<void(
   HWND owner = GetActiveWindow();
   if (!owner) owner = ApplicationWindow();
   {
+    const DialogEvents events;
     const BoxKeyFilter filter;
     MessageBoxW(owner, WideOf(text), WideOf(caption), MB_OK | MB_ICONSTOP);
   }
