@@ -35,9 +35,16 @@ require_windows_builds "$builds"
 
 installer=$("$source/scripts/package-windows-installer.sh" "$builds" "$work/out")
 echo "installer: $(basename "$installer"), $(wc -c <"$installer") bytes"
+mkdir -p "$shots"
+# Wine keeps the display that a prefix was first started with.
+start_xvfb
+unset NAHODNA_WINE_DPI
+
+{ printf '\357\273\277'; sed 's/$/\r/' "$source/LICENSE"; } >"$work/LICENSE.txt"
 
 # A newer version whose introduction and button fragment differ, made from
-# the same stage with the same makensis options as the installer above.
+# a stage of the same builds, with the makensis options of
+# scripts/package-windows-installer.sh.
 newer_version=99.0
 "$source/scripts/stage-windows.sh" "$builds" "$work/newer-stage"
 for text in t10_uvod.txt t10_Butt1.txt; do
@@ -47,12 +54,7 @@ newer=$work/out/nahodna-cisla-$newer_version-setup.exe
 makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$newer_version" -DSTAGE="$work/newer-stage" \
   -DOUTFILE="$newer" "$source/packaging/windows/nahodna-cisla.nsi" >"$work/makensis.log" ||
   { cat "$work/makensis.log" >&2; broken "the newer installer could not be made"; }
-mkdir -p "$shots"
-# Wine keeps the display that a prefix was first started with.
-start_xvfb
-unset NAHODNA_WINE_DPI
 
-{ printf '\357\273\277'; sed 's/$/\r/' "$source/LICENSE"; } >"$work/LICENSE.txt"
 for kind in win32:wine:pei-i386:i686 win64:wine64:pei-x86-64:x86_64; do
   arch=${kind%%:*} rest=${kind#*:}
   loader=/usr/lib/wine/${rest%%:*} rest=${rest#*:}
