@@ -4,8 +4,12 @@
 # dpkg-shlibdeps), lintian, and an install with dpkg into a scratch root
 # whose package database is a copy of this system's, so that dpkg checks
 # the dependencies for real; there the program is started from the
-# package's desktop entry, then the package is removed again and must leave
-# no file behind.
+# package's desktop entry. Then, as a teacher would: a text edited where the
+# entry starts the program, the package installed again and a newer version
+# whose texts differ installed as an unattended upgrade does: the edit is
+# kept, with the newer text beside it, and an unedited text is the newer
+# one. Last the package is removed, which keeps the texts, and purged,
+# which must leave no file behind.
 # On CI (CI=true), a throwaway machine, the package is also installed into
 # the system itself and removed again at the end.
 #
@@ -78,12 +82,59 @@ dpkg_in_root() {  # ROOT ARGS...
     return 1
   }
 }
+# The package again, with its version raised and two texts changed: what a
+# newer version of it brings.
+newer_version=99.0
+dpkg-deb --raw-extract "$deb" "$work/newer"
+text_folder=$(sed -n 's/^Path=//p' "$work/newer/usr/share/applications/$app_id.desktop")
+for text in t10_uvod.txt t10_Butt1.txt; do
+  printf 'Text verze %s.\r\n' "$newer_version" >>"$work/newer$text_folder/$text"
+done
+sed -i "s/^Version: .*/Version: $newer_version/" "$work/newer/DEBIAN/control"
+(cd "$work/newer" && find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | xargs -0 md5sum) \
+  >"$work/newer/DEBIAN/md5sums"
+dpkg-deb --root-owner-group --build "$work/newer" "$work/newer.deb" >/dev/null
+
+# check_kept_texts: in the scratch root, with the package installed: the
+# texts are conffiles where the entry starts the program; one is edited
+# there, and kept by a new install of the same package and by the newer
+# version installed as unattended upgrades do (dpkg keeps the edit and puts
+# the newer text beside it as .dpkg-dist); an unedited one becomes the newer
+# version's. A removal keeps the edited text, as every conffile.
+check_kept_texts() {
+  path=$(sed -n 's/^Path=//p' "$root$entry")
+  dpkg-query --admindir="$root/var/lib/dpkg" --show --showformat='${Conffiles}\n' nahodna-cisla |
+    awk 'NF { print $1 }' | sort >"$work/conffiles"
+  for text in t10_Butt1.txt t10_Img1.txt t10_Img1_dole.txt t10_uvod.txt; do echo "$path/$text"; done >"$work/texts"
+  diff -u "$work/texts" "$work/conffiles" || fail "the texts where the program reads them are not the conffiles"
+  printf 'Poznámka učitele.\r\n' >>"$root$path/t10_uvod.txt"
+  cp "$root$path/t10_uvod.txt" "$work/edited.txt"
+  dpkg_in_root "$root" --install "$deb" || fail "dpkg cannot install the package again"
+  cmp -s "$work/edited.txt" "$root$path/t10_uvod.txt" || fail "a new install of the package overwrote the edited text"
+  DEBIAN_FRONTEND=noninteractive
+  export DEBIAN_FRONTEND
+  dpkg_in_root "$root" --force-confdef --force-confold --install "$work/newer.deb" \
+    </dev/null || fail "dpkg cannot upgrade to the newer version"
+  cmp -s "$work/edited.txt" "$root$path/t10_uvod.txt" || fail "the upgrade overwrote the edited text"
+  cmp -s "$work/newer$text_folder/t10_uvod.txt" "$root$path/t10_uvod.txt.dpkg-dist" ||
+    fail "the upgrade left no newer t10_uvod.txt.dpkg-dist beside the edited text"
+  cmp -s "$work/newer$text_folder/t10_Butt1.txt" "$root$path/t10_Butt1.txt" ||
+    fail "the upgrade left the unedited t10_Butt1.txt as it was"
+  if dpkg_in_root "$root" --remove nahodna-cisla; then
+    cmp -s "$work/edited.txt" "$root$path/t10_uvod.txt" || fail "the removal did not keep the edited text"
+  else
+    fail "dpkg cannot remove the package from the scratch root"
+  fi
+}
+
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/log"
 cp /var/lib/dpkg/status "$root/var/lib/dpkg/status"
+entry=/usr/share/applications/$app_id.desktop
 if dpkg_in_root "$root" --install "$deb"; then
-  "$here/start-from-entry.sh" "$root" "$root/usr/share/applications/$app_id.desktop" \
+  "$here/start-from-entry.sh" "$root" "$root$entry" \
     "$shots/deb-scratch-root.png" || fail "the program from the package does not start from its entry"
+  check_kept_texts
   if dpkg_in_root "$root" --purge nahodna-cisla; then
     left=$(find "$root" -path "$root/var" -prune -o ! -type d -print)
     [ -z "$left" ] || fail "the removed package left files behind: $left"

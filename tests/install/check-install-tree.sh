@@ -36,7 +36,7 @@ expect_line() {  # LINE
 expect_line 'Name=Náhodná čísla'
 expect_line 'Categories=Education;Math;'
 expect_line 'Exec=/usr/bin/nahodna-cisla'
-expect_line 'Path=/usr/share/nahodna-cisla'
+expect_line 'Path=/etc/nahodna-cisla'
 expect_line 'Icon=nahodna-cisla'
 grep -q '^Comment=' "$entry" || fail "the entry has no English comment"
 grep -q '^Comment\[cs\]=' "$entry" || fail "the entry has no Czech comment"
@@ -51,7 +51,7 @@ for size in 16 32 48 128 256; do
 done
 
 for text in t10_uvod.txt t10_Butt1.txt t10_Img1.txt t10_Img1_dole.txt; do
-  cmp -s "$source/data/$text" "$root/usr/share/nahodna-cisla/$text" ||
+  cmp -s "$source/data/$text" "$root/etc/nahodna-cisla/$text" ||
     fail "the installed $text is not data/$text"
 done
 

@@ -5,10 +5,13 @@
 # Windows in Program Files, with the four texts and the licence beside it;
 # the Start menu shortcut, whose target is the program and whose "Start in"
 # is its folder; the entry under the Uninstall key; the program started
-# through its shortcut, which must open its window with the introduction; a
-# silent uninstall through the entry's command, after which nothing of the
-# program is left. Leaves a screenshot of each start in SHOT_FOLDER.
-# Skipped (status 77) when the Windows builds are not there.
+# through its shortcut, which must open its window with the introduction.
+# Then, as a teacher would: one text edited in place, and the installer run
+# again, the same version (a repair) and a newer one whose texts differ: the
+# edited text is kept, with the installer's text beside it as .new.txt, and
+# an unedited text is the newer version's. Last a silent uninstall through
+# the entry's command, after which nothing of the program is left but the
+# edited text. Leaves a screenshot of each start in SHOT_FOLDER.
 #
 # Usage: check-windows-installer.sh SOURCE_DIR BUILD_ROOT SHOT_FOLDER
 set -eu
@@ -38,6 +41,20 @@ start_xvfb
 unset NAHODNA_WINE_DPI
 
 { printf '\357\273\277'; sed 's/$/\r/' "$source/LICENSE"; } >"$work/LICENSE.txt"
+
+# A newer version whose introduction and button fragment differ, made from
+# a stage of the same builds, with the makensis options of
+# scripts/package-windows-installer.sh.
+newer_version=99.0
+"$source/scripts/stage-windows.sh" "$builds" "$work/newer-stage"
+for text in t10_uvod.txt t10_Butt1.txt; do
+  printf 'Text verze %s.\r\n' "$newer_version" >>"$work/newer-stage/64-bit/$text"
+done
+newer=$work/out/nahodna-cisla-$newer_version-setup.exe
+makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$newer_version" -DSTAGE="$work/newer-stage" \
+  -DOUTFILE="$newer" "$source/packaging/windows/nahodna-cisla.nsi" >"$work/makensis.log" ||
+  { cat "$work/makensis.log" >&2; broken "the newer installer could not be made"; }
+
 for kind in win32:wine:pei-i386:i686 win64:wine64:pei-x86-64:x86_64; do
   arch=${kind%%:*} rest=${kind#*:}
   loader=/usr/lib/wine/${rest%%:*} rest=${rest#*:}
@@ -108,12 +125,43 @@ for kind in win32:wine:pei-i386:i686 win64:wine64:pei-x86-64:x86_64; do
   wait "$app" 2>/dev/null || true
   app=''
 
+  # A teacher's own introduction, in place. A repair, the same installer
+  # again, keeps it and puts its own text beside it; the other texts stay.
+  printf 'Poznámka učitele.\r\n' >>"$folder/t10_uvod.txt"
+  cp "$folder/t10_uvod.txt" "$work/edited.txt"
+  wine "$installer" /S || fail "$arch: the repair ended with status $?"
+  wineserver -w
+  cmp -s "$work/edited.txt" "$folder/t10_uvod.txt" || check "$arch: the repair overwrote the edited t10_uvod.txt"
+  cmp -s "$source/data/t10_uvod.txt" "$folder/t10_uvod.new.txt" ||
+    check "$arch: after the repair, t10_uvod.new.txt is not the installer's text"
+  for text in t10_Butt1.txt t10_Img1.txt t10_Img1_dole.txt; do
+    cmp -s "$source/data/$text" "$folder/$text" || check "$arch: after the repair, $text is not data/$text"
+  done
+
+  # The newer version: the edit is kept again, the newer introduction goes
+  # beside it, and the unedited button fragment is the newer one.
+  wine "$newer" /S || fail "$arch: the newer version's install ended with status $?"
+  wineserver -w
+  cmp -s "$work/edited.txt" "$folder/t10_uvod.txt" ||
+    check "$arch: the newer version overwrote the edited t10_uvod.txt"
+  for pair in t10_uvod.new.txt:t10_uvod.txt t10_Butt1.txt:t10_Butt1.txt; do
+    cmp -s "$work/newer-stage/64-bit/${pair#*:}" "$folder/${pair%%:*}" ||
+      check "$arch: after the newer version, ${pair%%:*} is not its ${pair#*:}"
+  done
+  for text in t10_Img1.txt t10_Img1_dole.txt; do
+    cmp -s "$source/data/$text" "$folder/$text" || check "$arch: after the newer version, $text is not data/$text"
+  done
+
   [ "$uninstall" = "\"C:\\Program Files\\$folder_name\\uninstall.exe\" /S" ] ||
     fail "$arch: the quiet uninstall command is $uninstall"
   # The uninstaller copies itself elsewhere and goes on from there.
   wine "C:\\Program Files\\$folder_name\\uninstall.exe" /S || fail "$arch: the uninstall ended with status $?"
   wineserver -w
-  [ ! -e "$folder" ] || check "$arch: left after the uninstall: $(ls -A "$folder" | tr '\n' ' ')"
+  # The edited text alone is left, unchanged.
+  left=$(cd "$folder" 2>/dev/null && ls -A | tr '\n' ' ' || true)
+  [ "$left" = "t10_uvod.txt " ] || check "$arch: left after the uninstall: ${left:-nothing}, not the edited t10_uvod.txt"
+  [ ! -f "$folder/t10_uvod.txt" ] || cmp -s "$work/edited.txt" "$folder/t10_uvod.txt" ||
+    check "$arch: the uninstall changed the edited t10_uvod.txt"
   [ ! -e "$shortcut" ] || check "$arch: the shortcut is left after the uninstall"
   if wine reg query "$key" >/dev/null 2>&1; then
     check "$arch: the uninstall entry is left after the uninstall"
@@ -123,4 +171,5 @@ for kind in win32:wine:pei-i386:i686 win64:wine64:pei-x86-64:x86_64; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "Windows installer: installs, starts from its shortcut and uninstalls, on 32-bit and on 64-bit Windows"
+echo "Windows installer: installs, starts from its shortcut, keeps an edited text through a repair, an upgrade" \
+  "and the uninstall, on 32-bit and on 64-bit Windows"

@@ -20,7 +20,7 @@ entry=$prefix/share/applications/$app_id.desktop
 
 # The entry names this prefix, not the one the build was configured with.
 grep -qxF "Exec=$prefix/bin/nahodna-cisla" "$entry" || { cat "$entry" >&2; echo "FAIL: Exec line" >&2; exit 1; }
-grep -qxF "Path=$prefix/share/nahodna-cisla" "$entry" || { cat "$entry" >&2; echo "FAIL: Path line" >&2; exit 1; }
+grep -qxF "Path=$prefix/etc/nahodna-cisla" "$entry" || { cat "$entry" >&2; echo "FAIL: Path line" >&2; exit 1; }
 
 "$here/start-from-entry.sh" "" "$entry" "$shot"
 
