@@ -67,7 +67,24 @@ class Session:
         self.stop()
 
     def start(self):
+        try:
+            self._start()
+        except BaseException:
+            self._tell_logs()
+            self.stop()
+            raise
+
+    def _tell_logs(self):
+        for name in ("orca", "speech-dispatcher", "xvfb", "at-spi-bus"):
+            path = self._path(name + ".log")
+            if os.path.exists(path):
+                with open(path, errors="replace") as log:
+                    self.log("--- %s.log:\n%s" % (name, log.read()[-2000:]))
+
+    def _start(self):
         self.folder = tempfile.mkdtemp(prefix="screenreader-")
+        if os.environ.get("NAHODNA_SCREENREADER_KEEP"):
+            self.log("the session's folder: " + self.folder)
         for sub in ("home", "run", "config", "data", "cache", "orca", "speech"):
             os.makedirs(os.path.join(self.folder, sub), mode=0o700)
         self.env = self._environment()
@@ -181,12 +198,14 @@ class Session:
         wait_until(lambda: os.path.exists(self._path("run", "speechd.sock")), "speech-dispatcher's socket")
 
     def _start_orca(self):
-        command = ["orca", "--user-prefs", self._path("orca")]
+        command = ["/usr/bin/python3", os.path.join(HERE, "orca_session.py"), self._path("orca")]
         if os.environ.get("NAHODNA_SCREENREADER_KEEP"):
-            command += ["--debug-file", self._path("orca-debug.out")]
+            command.append(self._path("orca-debug.out"))
         self._spawn(command, "orca")
-        # Orca says it is on once it has its speech.
-        self.wait_for_speech(Mark("Orca's start", time.time(), 0), lambda u: True, "Orca's first words")
+        # Orca says it is on once it has its speech; its start takes long on
+        # a busy machine.
+        self.wait_for_speech(Mark("Orca's start", time.time(), 0), lambda u: True, "Orca's first words",
+                             patience=4 * PATIENCE)
         self.settle()
 
     # ---- What is said ------------------------------------------------------
