@@ -232,20 +232,6 @@ class HeardWindow(Flow):
             # A press, with the focus still on the button: the review reads the new counts.
             self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
 
-    def test_6_held_space_and_fast_presses_leave_no_queue(self):
-        for how in ("held", "fast"):
-            before = self.total()
-            if how == "held":
-                mark = SESSION.hold("space", 3)
-            else:
-                mark = SESSION.key(*["space"] * 15)
-            said = self.said_after(mark, "space " + how)
-            presses = self.total() - before
-            digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
-            self.assertGreater(presses, 5, "space %s pressed the button %d times" % (how, presses))
-            self.assertEqual(bare(said[-1]), self.window.digit(), "the last thing said is the last digit")
-            self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
-
     def test_7_a_new_fragment_is_announced_by_its_first_line_once(self):
         pyatspi = self.window.pyatspi
         mark = SESSION.key("Tab", "space")
@@ -270,6 +256,21 @@ class HeardWindow(Flow):
         x, y = self.window.centre(pyatspi.ROLE_IMAGE, offset_y=20)
         self.heard_in_order(SESSION.click(x, y), "a click on the chart",
                             [first_line(file_text(self.folder, "t10_Img1.txt"))])
+
+    def test_8_held_space_and_fast_presses_leave_no_queue(self):
+        for how in ("fast", "held"):
+            with self.subTest(how):
+                before = self.total()
+                if how == "held":
+                    mark = SESSION.hold("space", 3)
+                else:
+                    mark = SESSION.key(*["space"] * 15)
+                said = self.said_after(mark, "space " + how)
+                presses = self.total() - before
+                digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
+                self.assertGreater(presses, 5, "space %s pressed the button %d times" % (how, presses))
+                self.assertEqual(bare(said[-1]), self.window.digit(), "the last thing said is the last digit")
+                self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
 
 
 class MissingFiles(Flow):

@@ -18,7 +18,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 # How long the session waits for something to be said before it gives up:
 # generous, as the machine is shared; never a measure of speed.
-PATIENCE = 15
+PATIENCE = 30
 
 # speech-dispatcher's language for each locale the flows run in, and the
 # espeak-ng voice that speaks it.
