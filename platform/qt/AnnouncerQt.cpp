@@ -151,6 +151,14 @@ void Say(QWidget* form, const QString& text) {
 #endif
 }
 
+void SayWaiting(QWidget* form) {
+  const auto found = Announcers().find(form);
+  if (found == Announcers().end() || found->second.pending.isEmpty()) return;
+  const QString said = found->second.pending.join(QStringLiteral(". "));
+  found->second.pending.clear();
+  Say(form, said);
+}
+
 }  // namespace
 
 // How long the texts wait for a newer press before they are handed to Qt.
@@ -177,13 +185,14 @@ void AnnounceForForm(QWidget* form, const QString& text) {
     announcer.quiet = std::make_unique<QTimer>();
     announcer.quiet->setSingleShot(true);
     announcer.quiet->setInterval(QuietMilliseconds);
-    QObject::connect(announcer.quiet.get(), &QTimer::timeout, form, [form] {
-      const auto found = Announcers().find(form);
-      if (found == Announcers().end() || found->second.pending.isEmpty()) return;
-      const QString said = found->second.pending.join(QStringLiteral(". "));
-      found->second.pending.clear();
-      Say(form, said);
-    });
+    QObject::connect(announcer.quiet.get(), &QTimer::timeout, form, [form] { SayWaiting(form); });
   }
   announcer.quiet->start();
+}
+
+void AnnounceWaitingTexts() {
+  for (auto& [form, announcer] : Announcers()) {
+    if (announcer.quiet) announcer.quiet->stop();
+    SayWaiting(const_cast<QWidget*>(form));
+  }
 }

@@ -9,3 +9,7 @@ class QWidget;
 // they replace whatever of the form was said before and is still being
 // spoken.
 void AnnounceForForm(QWidget* form, const QString& text);
+
+// Hands over at once what every form has waiting: an error box about to open
+// comes after the digit of the press that opened it, not in its middle.
+void AnnounceWaitingTexts();

@@ -21,7 +21,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session import Session  # noqa: E402
+from session import Session, wait_until  # noqa: E402
 
 PROGRAM = DATA = LOCALE = None
 SESSION = None
@@ -86,8 +86,9 @@ class Window:
         return self.child(self.pyatspi.ROLE_IMAGE).description
 
     def centre(self, role, offset_y=None):
+        """A point of a child on the screen: its centre, or offset_y below its top."""
         extents = self.child(role).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-        y = extents.y + (extents.height // 2 if offset_y is None else offset_y % extents.height)
+        y = extents.y + (extents.height // 2 if offset_y is None else offset_y)
         return extents.x + extents.width // 2, y
 
 
@@ -219,18 +220,20 @@ class HeardWindow(Flow):
         self.heard_in_order(SESSION.key("KP_Enter"), "where am I (KP_Enter)", ["Vygeneruj náhodné číslo", counts])
 
     def test_5_flat_review_reads_the_chart_with_its_present_counts(self):
-        for round in range(2):
-            counts = self.window.counts()
-            mark = SESSION.mark("flat review, round %d" % (round + 1))
-            # Down the window line by line until the chart's line: its counts.
-            for _ in range(12):
-                SESSION.key("KP_Page_Up")
-                if any(counts in u.text for u in SESSION.since(mark)):
-                    break
-                SESSION.settle(0.8)
-            self.heard_in_order(mark, mark.what, [counts])
-            # A press, with the focus still on the button: the review reads the new counts.
-            self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
+        counts = self.window.counts()
+        mark = SESSION.mark("flat review, line by line down to the chart")
+        # Down the window line by line from the focused button's line.
+        for _ in range(12):
+            SESSION.key("KP_Page_Up")
+            SESSION.settle(1.0)
+            if any(counts in u.text for u in SESSION.since(mark)):
+                break
+        self.heard_in_order(mark, mark.what, ["Graf četností číslic", counts])
+        # A press, with the focus still on the button; the review's line
+        # read again has the new counts.
+        self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
+        self.heard_in_order(SESSION.key("KP_Up"), "flat review, the line again (KP_Up)",
+                            ["Graf četností číslic", self.window.counts()])
 
     def test_7_a_new_fragment_is_announced_by_its_first_line_once(self):
         pyatspi = self.window.pyatspi
@@ -265,6 +268,14 @@ class HeardWindow(Flow):
                     mark = SESSION.hold("space", 3)
                 else:
                     mark = SESSION.key(*["space"] * 15)
+                # The last digit must come after every key's echo, however
+                # long Orca takes to work through them.
+                digit = self.window.digit()
+                last_is_digit = lambda: SESSION.since(mark) and bare(SESSION.since(mark)[-1].text) == digit
+                try:
+                    wait_until(last_is_digit, "the last digit %s said last" % digit)
+                except AssertionError:
+                    pass
                 said = self.said_after(mark, "space " + how)
                 presses = self.total() - before
                 digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
@@ -291,7 +302,8 @@ class MissingFiles(Flow):
             SESSION.settle()
             cases = [("t10_Butt1.txt", lambda: SESSION.key("space")),
                      ("t10_Img1.txt", lambda: SESSION.click(*window.centre(pyatspi.ROLE_IMAGE, offset_y=20))),
-                     ("t10_Img1_dole.txt", lambda: SESSION.click(*window.centre(pyatspi.ROLE_IMAGE, offset_y=-5)))]
+                     # Below the chart's baseline, 150 pixels from its top.
+                     ("t10_Img1_dole.txt", lambda: SESSION.click(*window.centre(pyatspi.ROLE_IMAGE, offset_y=170)))]
             for name, act in cases:
                 mark = act()
                 SESSION.wait_for_speech(mark, lambda u: name in u.text, "the box for " + name)
