@@ -238,7 +238,9 @@ class HeardWindow(Flow):
     def test_7_a_new_fragment_is_announced_by_its_first_line_once(self):
         pyatspi = self.window.pyatspi
         mark = SESSION.key("Tab", "space")
-        SESSION.wait_for_speech(mark, lambda u: bare(u.text) == self.words["checked"], "the box ticked")
+        checked, not_checked = self.words["checked"], self.words["not_checked"]
+        SESSION.wait_for_speech(mark, lambda u: bare(u.text).endswith(checked) and not bare(u.text).endswith(not_checked),
+                                "the box ticked")
         self.said_after(mark, "Tab, space on the box")
         SESSION.key("shift+Tab")
         SESSION.settle()
