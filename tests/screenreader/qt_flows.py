@@ -8,7 +8,8 @@ error box read once, the focus back and spoken after it.
 
 What was said after each key is printed with the time from the key.
 
-Usage: qt_flows.py PROGRAM DATA_FOLDER LOCALE
+Usage: qt_flows.py PROGRAM DATA_FOLDER LOCALE [TESTS...]
+(TESTS as unittest names them, for example HeardWindow.test_2_the_tab_round_...)
 """
 
 import os
@@ -220,20 +221,24 @@ class HeardWindow(Flow):
         self.heard_in_order(SESSION.key("KP_Enter"), "where am I (KP_Enter)", ["Vygeneruj náhodné číslo", counts])
 
     def test_5_flat_review_reads_the_chart_with_its_present_counts(self):
+        self.review_to_the_chart("flat review to the chart's line")
+        # A press, with the focus still on the button: the chart's line
+        # found again has the new counts.
+        self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
+        self.review_to_the_chart("flat review to the chart's line after a press")
+
+    def review_to_the_chart(self, what):
+        """Reviews the window line by line from the focused button's line, as
+        a learner looks for the chart: the line itself, the lines below,
+        then those above. The chart's line must give its present counts."""
         counts = self.window.counts()
-        mark = SESSION.mark("flat review, line by line down to the chart")
-        # Down the window line by line from the focused button's line.
-        for _ in range(12):
-            SESSION.key("KP_Page_Up")
+        mark = SESSION.mark(what)
+        for key in ["KP_Up"] + ["KP_Page_Up"] * 3 + ["KP_Home"] * 6:
+            SESSION.key(key)
             SESSION.settle(1.0)
             if any(counts in u.text for u in SESSION.since(mark)):
                 break
-        self.heard_in_order(mark, mark.what, ["Graf četností číslic", counts])
-        # A press, with the focus still on the button; the review's line
-        # read again has the new counts.
-        self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
-        self.heard_in_order(SESSION.key("KP_Up"), "flat review, the line again (KP_Up)",
-                            ["Graf četností číslic", self.window.counts()])
+        self.heard_in_order(mark, what, ["Graf četností číslic", counts])
 
     def test_7_a_new_fragment_is_announced_by_its_first_line_once(self):
         pyatspi = self.window.pyatspi
@@ -253,6 +258,8 @@ class HeardWindow(Flow):
         self.assertTrue(bare(announced[0]).startswith(digit), "the digit before the fragment: %r" % announced[0])
         self.assertIn("Fragment zdrojového kódu", announced[0])
         self.assertNotIn(lines[1], " ".join(said), "more than the fragment's first line said")
+        # The rest of a longer text would come as further utterances.
+        self.assertEqual(said[-1], announced[0], "more said after the fragment's first line")
         mark, digit = self.press(lambda: SESSION.key("space"))
         said = self.said_after(mark, "space again: the same fragment")
         self.assertFalse([u for u in said if lines[0] in u], "the same fragment announced again")
@@ -324,7 +331,7 @@ if __name__ == "__main__":
     try:
         os.environ["DISPLAY"] = SESSION.env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = SESSION.env["DBUS_SESSION_BUS_ADDRESS"]
-        result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+        result = unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2, exit=False).result
     finally:
         SESSION.stop()
     sys.exit(0 if result.wasSuccessful() else 1)
