@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "AnnouncerQt.h"
 #include "Backend.h"
 #include "FontQt.h"
 #include "HeldKeys.h"
@@ -35,6 +36,7 @@ class BoxKeyFilter final : public QObject {
 }  // namespace
 
 void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed) {
+  AnnounceWaitingTexts();
   {
     QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
                     QApplication::activeWindow());
