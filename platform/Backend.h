@@ -227,6 +227,9 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
 // Has screen readers say the text now, on behalf of the child at that
 // index, whatever has the focus: in place of any text handed over for the
 // form before and not yet spoken, and again when it equals the last one.
+// The texts handed over while one event is handled (a press's digit, then
+// its fragment) are said together, in their order: a later one of them must
+// not silence an earlier one.
 // It changes nothing on the screen and nothing that the child is named or
 // described as.
 void SpeakNatively(TForm& form, const TAccessibleChildren& children, std::size_t index, const String& text);

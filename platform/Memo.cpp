@@ -17,9 +17,11 @@ TMemoDriver& TMemo::MemoDriver() const { return static_cast<TMemoDriver&>(Driver
 String TMemo::Text() const { return MemoDriver().Text(); }
 
 void TMemo::SetText(const String& text) {
+  const String before = Text();
   if (!MemoDriver().StoreText(text)) throw EOutOfResources(u"Text exceeds memo capacity");
-  // An emptied pane has nothing to be heard.
-  if (!text.empty()) SpeakContent(*this);
+  // An emptied pane has nothing to be heard, and the text it already held
+  // (the same fragment loaded again) is no news.
+  if (!text.empty() && Text() != before) SpeakContent(*this);
 }
 
 int TMemo::SelStart() const { return MemoDriver().CaretPosition(); }

@@ -20,7 +20,8 @@ class TMemo : public TWinControl {
   // Replaces the whole text in one step, the caret at the start and the view
   // scrolled to the top; the pane is repainted once. Line breaks are CR LF.
   // Throws EOutOfResources ("Text exceeds memo capacity") if the pane cannot
-  // hold the text; the pane then keeps what it had.
+  // hold the text; the pane then keeps what it had. An announced memo has
+  // screen readers say a new text that is not empty (SpeakContent).
   void SetText(const String& text);
   // The caret's position, in characters from the start of Text().
   int SelStart() const;

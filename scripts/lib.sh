@@ -42,3 +42,23 @@ build_tree() {
   fi
   cmake --build "$folder" -j "$(nproc)"
 }
+
+# generate_locales LOCALE...: makes the locales (for example cs_CZ.UTF-8)
+# available where they are not yet: enables each in /etc/locale.gen, so
+# that they outlive an upgrade of the locales package, and runs locale-gen.
+generate_locales() {
+  local name missing=''
+  for name in "$@"; do
+    # locale -a names cs_CZ.UTF-8 as cs_CZ.utf8.
+    locale -a 2>/dev/null | grep -qix "${name%%.*}.utf8" && continue
+    missing="$missing $name"
+    if grep -q "^# *$name UTF-8\$" /etc/locale.gen; then
+      sed -i "s/^# *$name UTF-8\$/$name UTF-8/" /etc/locale.gen
+    elif ! grep -q "^$name UTF-8\$" /etc/locale.gen; then
+      echo "$name UTF-8" >>/etc/locale.gen
+    fi
+  done
+  [ -z "$missing" ] && return 0
+  echo "Generating locales:$missing"
+  locale-gen >/dev/null
+}

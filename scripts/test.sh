@@ -14,6 +14,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib.sh
 install_missing_packages scripts/packages-run.txt scripts/packages-test.txt scripts/packages-web-run.txt \
   scripts/packages-web.txt
+# The screen reader's flows run in Czech too.
+generate_locales cs_CZ.UTF-8
 
 build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAHODNA_WARNINGS_AS_ERRORS=ON
 build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAHODNA_WARNINGS_AS_ERRORS=ON \

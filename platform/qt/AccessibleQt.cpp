@@ -8,6 +8,7 @@
 // [x] a windowed control's name and description set on its widget
 // [x] name and description changes announced as Qt's change events
 // [x] a point's child found by the layer's rule
+// [x] announced texts said whatever has the focus (AnnouncerQt.h)
 
 #include "AccessibleQt.h"
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "Accessible.h"
+#include "AnnouncerQt.h"
 #include "AccessibleChildren.h"
 #include "Backend.h"
 #include "Control.h"
@@ -33,7 +35,12 @@ namespace {
 // A label or an image, which the form paints on its own surface. It answers
 // with what the child was told last, so that it never reaches back into a
 // control that may be gone while the form is being destroyed.
-class PaintedPartAccessible final : public QAccessibleInterface {
+//
+// The chart also shows its name and description as its one line of text:
+// Orca's flat review reads an object's text where it has one and only the
+// name of one that has none, and a learner reviewing the window line by
+// line is to hear the counts as a seeing one reads them off the bars.
+class PaintedPartAccessible final : public QAccessibleInterface, public QAccessibleTextInterface {
  public:
   PaintedPartAccessible(QWidget* form, std::shared_ptr<const TAccessibleChildren> children, std::size_t index)
       : form_(form), children_(std::move(children)), index_(index) {}
@@ -72,8 +79,46 @@ class PaintedPartAccessible final : public QAccessibleInterface {
     return state;
   }
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && Told().Role() == TPaintedRole::Graphic)
+      return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+  }
+
+  // The text: the name, then the description; read only, without a caret
+  // or a selection, every character where the whole part is.
+  QString text(int start, int end) const override { return Line().mid(start, end - start); }
+  int characterCount() const override { return int(Line().size()); }
+  // One line: Qt's own answer would look for line breaks by the rectangles.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    *start = 0;
+    *end = characterCount();
+    return Line();
+  }
+  QRect characterRect(int) const override { return rect(); }
+  int offsetAtPoint(const QPoint&) const override { return 0; }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
  private:
   const TAccessibleChild& Told() const { return (*children_)[index_]; }
+  QString Line() const {
+    const QString description = ToQString(Told().Description());
+    const QString name = ToQString(Told().Name());
+    return description.isEmpty() ? name : name + QStringLiteral(". ") + description;
+  }
 
   QPointer<QWidget> form_;
   std::shared_ptr<const TAccessibleChildren> children_;
@@ -215,5 +260,6 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
   if (changes.Description) Announce(child.part, QAccessible::DescriptionChanged);
 }
 
-// FIXME: nothing is spoken yet.
-void SpeakNatively(TForm&, const TAccessibleChildren&, std::size_t, const String&) {}
+void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t, const String& text) {
+  AnnounceForForm(NativeWidget(form), ToQString(text));
+}
