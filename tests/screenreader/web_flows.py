@@ -129,6 +129,7 @@ def browser_command(profile, address):
                 "--test-type", "--password-store=basic", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
                 "--window-position=0,0", "--window-size=1100,900", address]
+    os.makedirs(profile)
     with open(os.path.join(profile, "user.js"), "w") as prefs:
         for name, value in {
                 "browser.shell.checkDefaultBrowser": False, "browser.startup.homepage_override.mstone": "ignore",
