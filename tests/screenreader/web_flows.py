@@ -88,7 +88,10 @@ class Page:
         return self.text("Label1-reader")
 
     def counts(self):
-        return self.text("Image1-description")
+        return self.element("Image1-reader").description
+
+    def focused(self, id):
+        return self.pyatspi.STATE_FOCUSED in self.element(id).getState().getStates()
 
     def centre(self, id, offset_y=None):
         extents = self.element(id).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
@@ -220,6 +223,16 @@ class HeardPage(Flow):
             previous = digit
         self.fail("no digit came twice in a row in %d presses" % MOST_PRESSES)
 
+    def setUp(self):
+        # Each flow but the Tab round starts on the button, where the one
+        # before may have left the focus elsewhere.
+        if not self._testMethodName.startswith(("test_1", "test_2")):
+            for _ in range(4):
+                if self.page.focused("Button1"):
+                    break
+                SESSION.key("Tab")
+                SESSION.settle()
+
     def press(self, act):
         """Presses the button by act() (which gives a mark); gives the mark
         and the digit drawn, as the tree has it."""
@@ -242,7 +255,10 @@ class HeardPage(Flow):
 
     def test_5_a_new_fragment_is_announced_by_its_first_line_once(self):
         mark = SESSION.key("Tab", "space")
-        SESSION.wait_for_speech(mark, lambda u: bare(u.text) == self.words["checked"], "the box ticked")
+        # Chromium's box says its new state alone, Firefox's with its name.
+        ticked = lambda u: bare(u.text) == self.words["checked"] or (
+            bare(u.text).endswith(" " + self.words["checked"]) and not bare(u.text).endswith(self.words["not_checked"]))
+        SESSION.wait_for_speech(mark, ticked, "the box ticked")
         self.said_after(mark, "Tab, space on the box")
         self.heard_in_order(SESSION.key("shift+Tab"), "shift+Tab", ["Vygeneruj náhodné číslo"])
         lines = [line for line in qt_flows.file_text(self.site(), "t10_Butt1.txt").splitlines() if line.strip()]
