@@ -282,18 +282,19 @@ class HeardPage(Flow):
         return os.path.join(self.folder, "site")
 
     def test_6_held_keys_and_fast_presses_leave_no_queue(self):
-        # A held key presses a page's button once, as the layer's rules for
-        # held keys want it; Orca echoes each of the keyboard's repeats.
+        # A held space presses a page's button once, when it is let go, as a
+        # browser's button does; Enter presses it again at each of the
+        # keyboard's repeats, as on the desktop. Orca echoes every repeat.
         for how, act in (("fast", lambda: SESSION.key(*["space"] * 15)),
-                         ("held space", lambda: SESSION.hold("space", 1)),
-                         ("held Return", lambda: SESSION.hold("Return", 1))):
+                         ("held Return", lambda: SESSION.hold("Return", 1)),
+                         ("held space", lambda: SESSION.hold("space", 1))):
             with self.subTest(how):
                 before = self.total()
                 mark = act()
                 said = self.said_after(mark, how)
                 presses = self.total() - before
                 digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
-                if how == "fast":
+                if how != "held space":
                     self.assertGreater(presses, 5, "%s pressed the button %d times" % (how, presses))
                     self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
                 else:
