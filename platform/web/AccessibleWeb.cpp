@@ -3,10 +3,14 @@
 // the program names them; the label and the image, which the form paints on
 // its canvas, stand in the tree as transparent elements over their places.
 //
-// [x] the label a polite live region holding its caption, so each new digit is heard
-// [x] the image an image named by its name, described by its description
-// [x] a windowed control's name set on its element, its description in a
-//     hidden element that the control's aria-describedby names
+// [x] the label a transparent element holding its caption as text, which a
+//     screen reader's reading mode reads as the label's line
+// [x] the image an image named by its name, described by its description,
+//     which also stands as text over the image for the reading mode
+// [x] a windowed control's name set on its element, its description as its
+//     details (aria-details): read when asked for, not at every change
+// [x] new content spoken wherever the focus is, through one live region of
+//     the window, a newer text in place of an older one
 // [x] the page holds the children in the layer's order, which the browser's
 //     tree follows
 
@@ -24,12 +28,54 @@
 
 namespace {
 
-// A hidden element in the client area that describes `described`.
-TElement MakeDescription(TElement client, TElement described, const String& name) {
+// Says the text through the window's live region. Texts handed over while
+// one event of the page is handled are said together, in their order (a
+// press shows a digit and a fragment); a later event's replace them, so
+// that fast presses leave no queue of stale digits: the region is
+// assertive, which screen readers say at once, dropping what they had left
+// to say of it.
+//
+// Each text comes in a new line element, so that the browser reports an
+// insertion even when the text is the same as before (a digit drawn
+// twice). Orca drops an insertion whose text equals the one it took last,
+// as a duplicate; every other line therefore begins with a no-break space
+// (style.css), which Orca trims before it speaks, so that two lines of the
+// same words never insert the same text. The region empties itself after a
+// while, so that the reading mode does not meet old news at the window's end.
+EM_JS(void, spoken_say, (int region, const char16_t* text, int length), {
+  var element = Module.dom.get(region);
+  var said = Module.dom.text(text, length);
+  if (element.nahodnaTexts) {
+    element.nahodnaTexts.push(said);
+    return;
+  }
+  element.nahodnaTexts = [said];
+  queueMicrotask(function () {
+    var line = document.createElement('div');
+    line.textContent = element.nahodnaTexts.join('. ');
+    delete element.nahodnaTexts;
+    element.nahodnaTurn = !element.nahodnaTurn;
+    if (element.nahodnaTurn) line.className = 'again';
+    element.replaceChildren(line);
+    clearTimeout(element.nahodnaEmptying);
+    element.nahodnaEmptying = setTimeout(function () { element.replaceChildren(); }, 5000);
+  });
+});
+
+TElement MakeSpokenRegion(TElement client) {
+  const TElement region = CreateElement("div", client);
+  SetAttribute(region, "class", u"spoken");
+  SetAttribute(region, "aria-live", u"assertive");
+  SetAttribute(region, "aria-atomic", u"true");
+  return region;
+}
+
+// The element in the client area that holds the description of the child
+// called `name` as text, where screen readers' reading modes meet it.
+TElement MakeDescription(TElement client, const String& name) {
   const TElement description = CreateElement("div", client);
   SetAttribute(description, "id", name + u"-description");
-  SetAttribute(description, "hidden", u"");
-  SetAttribute(described, "aria-describedby", name + u"-description");
+  SetAttribute(description, "class", u"painted-part");
   return description;
 }
 
@@ -38,13 +84,9 @@ PaintedPartProxy MakeProxy(TElement client, TPaintedRole role, const String& nam
   proxy.element = CreateElement("div", client);
   SetAttribute(proxy.element, "class", u"painted-part");
   SetAttribute(proxy.element, "id", name + u"-reader");
-  if (role == TPaintedRole::Text) {
-    SetAttribute(proxy.element, "role", u"status");
-    SetAttribute(proxy.element, "aria-live", u"polite");
-    SetAttribute(proxy.element, "aria-atomic", u"true");
-  } else {
+  if (role != TPaintedRole::Text) {
     SetAttribute(proxy.element, "role", u"img");
-    proxy.description = MakeDescription(client, proxy.element, name);
+    proxy.description = MakeDescription(client, name);
   }
   return proxy;
 }
@@ -61,19 +103,43 @@ const ControlWindow* WindowOf(const TAccessibleChild& child) {
   return windowed ? dynamic_cast<const ControlWindow*>(&windowed->Driver()) : nullptr;
 }
 
+String DescriptionId(const TAccessibleChild& child) { return child.Control()->Name() + u"-description"; }
+
+// A windowed control's description is its details, which screen readers
+// read when asked (Orca's "where am I"). As aria-describedby, Chromium
+// would tell every change of it at once, and Orca says a new description
+// of the focused control as soon as it is told: the button's counts, read
+// out after every press.
+void HandDescription(const TAccessibleChild& child, TElement element, TElement description) {
+  PlaceElement(description, child.Bounds());
+  SetTextContent(description, child.Description());
+  SetOrRemove(element, "aria-details", child.Description().empty() ? String() : DescriptionId(child));
+}
+
+// An image's description goes through aria-describedby, which every engine
+// reads. The reference is set anew with each text: Chromium does not always
+// compute a description again when only its element's text changes, and
+// then keeps handing screen readers the first one.
+void DescribeImage(const TAccessibleChild& child, const PaintedPartProxy& proxy) {
+  PlaceElement(proxy.description, child.Bounds());
+  SetTextContent(proxy.description, child.Description());
+  RemoveAttribute(proxy.element, "aria-describedby");
+  SetAttribute(proxy.element, "aria-describedby", DescriptionId(child));
+}
+
 // Hands the child's texts to the element that stands for it. A button or a
 // check box without a name of its own keeps its caption's.
 void HandTexts(const TAccessibleChild& child, const PaintedPartProxy& proxy) {
   if (const ControlWindow* window = WindowOf(child)) {
     SetOrRemove(window->element, "aria-label", child.Name());
-    SetTextContent(proxy.description, child.Description());
+    HandDescription(child, window->element, proxy.description);
     return;
   }
   if (!proxy.element) return;
   PlaceElement(proxy.element, child.Bounds());
   if (proxy.description) {
     SetAttribute(proxy.element, "aria-label", child.Name());
-    SetTextContent(proxy.description, child.Description());
+    DescribeImage(child, proxy);
   } else {
     SetTextContent(proxy.element, child.Name());
   }
@@ -90,12 +156,13 @@ void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> chil
     PaintedPartProxy& proxy = exposed.proxies.emplace_back();
     if (const ControlWindow* window = WindowOf(child)) {
       AppendElement(client, window->outer);  // the page's order becomes the children's
-      proxy.description = MakeDescription(client, window->element, child.Control()->Name());
+      proxy.description = MakeDescription(client, child.Control()->Name());
     } else {
       proxy = MakeProxy(client, child.Role(), child.Control()->Name());
     }
     HandTexts(child, proxy);
   }
+  exposed.spoken = MakeSpokenRegion(client);
 }
 
 void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index, TAccessibleChanges) {
@@ -104,5 +171,7 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
   HandTexts(children[index], exposed.proxies[index]);
 }
 
-// FIXME: nothing is spoken yet.
-void SpeakNatively(TForm&, const TAccessibleChildren&, std::size_t, const String&) {}
+void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t, const String& text) {
+  const ExposedForm& exposed = form.Native().exposed;
+  if (exposed.spoken && !text.empty()) spoken_say(exposed.spoken, text.data(), int(text.size()));
+}

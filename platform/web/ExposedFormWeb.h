@@ -15,13 +15,17 @@ class TAccessibleChildren;
 // The element that stands for a painted part in the browser's tree.
 struct PaintedPartProxy {
   TElement element = 0;
-  // For an image, and for a windowed control: the hidden element its
-  // description is read from, through aria-describedby, which every engine
-  // reads.
+  // The element that holds the child's description as text, over the
+  // child's place and as transparent as a painted part's element: for an
+  // image named by aria-describedby, for a windowed control by aria-details
+  // (AccessibleWeb.cpp says why).
   TElement description = 0;
 };
 
 struct ExposedForm {
   std::shared_ptr<const TAccessibleChildren> children;
   std::vector<PaintedPartProxy> proxies;
+  // The live region through which the window's new content is spoken
+  // wherever the focus is (SpeakNatively).
+  TElement spoken = 0;
 };

@@ -266,6 +266,10 @@ class Window {
   // The ids of the elements that a screen reader finds with this role and name.
   async findAccessible(role, name) { return this.tab.findAccessible(role, name); }
 
+  // The browser's accessibility node of the element with that id, as
+  // screen readers get it; where session.cannot('accessibility tree').
+  async accessibleNode(id) { return this.tab.accessibleNode(id); }
+
   // The surface's pixels in an area of client pixels, as 0xRRGGBB values:
   // for each client pixel, the device pixel of the canvas under its centre,
   // so that a test reads the same client pixels at any device pixel ratio.

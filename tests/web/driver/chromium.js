@@ -124,6 +124,25 @@ class ChromiumTab extends PuppeteerTab {
     await this.devtools.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key});
   }
 
+  // The browser's own accessibility node of the element with that id, as
+  // it hands it to screen readers (the DevTools protocol's view of it):
+  // its role, name and description, and the ids of its details.
+  async accessibleNode(id) {
+    const {root} = await this.devtools.send('DOM.getDocument', {depth: 0});
+    const {nodeId} = await this.devtools.send('DOM.querySelector', {nodeId: root.nodeId, selector: `#${id}`});
+    const {node} = await this.devtools.send('DOM.describeNode', {nodeId});
+    const {nodes} = await this.devtools.send('Accessibility.getPartialAXTree', {backendNodeId: node.backendNodeId, fetchRelatives: false});
+    const ax = nodes[0];
+    const related = (ax.properties || []).find((p) => p.name === 'details')?.value.relatedNodes || [];
+    const details = [];
+    for (const {backendDOMNodeId} of related) {
+      const described = await this.devtools.send('DOM.describeNode', {backendNodeId: backendDOMNodeId});
+      const attributes = described.node.attributes || [];
+      details.push(attributes[attributes.indexOf('id') + 1]);
+    }
+    return {role: ax.role?.value, name: ax.name?.value || '', description: ax.description?.value || '', details};
+  }
+
   async heapUsed() {
     await this.devtools.send('HeapProfiler.collectGarbage');
     return (await this.devtools.send('Runtime.getHeapUsage')).usedSize;

@@ -22,12 +22,16 @@
 //                                    engine 'repeats alone' cannot)
 //   tab.heapUsed()                   optional: the JavaScript heap in use after a
 //                                    garbage collection, in bytes
+//   tab.accessibleNode(id)           the browser's accessibility node of an element as
+//                                    screen readers get it: {role, name, description,
+//                                    details (ids)} (not where the engine's 'accessibility
+//                                    tree' cannot be read)
 //   Engine.cannot(what)              why the engine or its automation cannot give
 //                                    'touch' or 'pen' input, a 'touch screen', a
 //                                    'zoom' of an open page, a 'ratio R' at all,
 //                                    'key repeats' of a key held down, key
-//                                    'repeats alone' or mouse 'other buttons'
-//                                    than the left one,
+//                                    'repeats alone', mouse 'other buttons'
+//                                    than the left one or its 'accessibility tree',
 //                                    or null if it can
 //
 // NAHODNA_BROWSER names the engine: chromium (the default), firefox or webkit.

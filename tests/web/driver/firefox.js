@@ -31,6 +31,7 @@ class FirefoxEngine extends PuppeteerEngine {
       'offline': 'Firefox\'s WebDriver BiDi here has no offline mode for a page and its service worker',
       'touch screen': 'WebDriver BiDi cannot set the media features of a touch screen (hover, pointer)',
       'repeats alone': 'WebDriver marks a key press as repeated only after a first press of its own',
+      'accessibility tree': 'WebDriver BiDi gives no element\'s computed description or details, only its role and name',
     }[what] || null;
   }
 

@@ -134,6 +134,7 @@ class WebKitEngine {
       'zoom': 'WebKitGTK keeps the device pixel ratio it was started with, and WebDriver has no zoom',
       'repeats alone': 'WebDriver marks a key press as repeated only after a first press of its own',
       'key repeats': 'WebKitGTK\'s WebDriver sends no press of a key that is already down',
+      'accessibility tree': 'WebDriver gives no element\'s computed description or details, only its role and name',
       'other buttons': 'WebKitGTK\'s WebDriver lets a right or middle button go as the left one, which the page then has held for good',
     }[what] || null;
   }

@@ -1,0 +1,364 @@
+#!/usr/bin/python3
+"""The page as a blind learner meets it through Orca, in Chromium or in
+Firefox ESR, in one locale: the page opened, the Tab round, presses by
+Space, Enter and a click with each digit heard (a repeated one too), keys
+held and fast presses without a queue of stale digits, "where am I" on the
+button giving the counts, browse mode reading the digit's line and the
+chart's counts, a fragment announced by its first line once, and each
+missing text file's error box read once, the focus back and spoken after
+it. The page is served by scripts/serve-web.py from a copy of the site.
+
+What was said after each key is printed with the time from the key.
+
+Usage: web_flows.py SITE_FOLDER ENGINE LOCALE   (ENGINE chromium or firefox)
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import qt_flows  # noqa: E402
+from qt_flows import Flow, bare, first_line, orca_words  # noqa: E402
+from session import Session  # noqa: E402
+
+SITE = ENGINE = LOCALE = None
+SESSION = None
+SERVE = os.path.join(HERE, "..", "..", "scripts", "serve-web.py")
+MOST_PRESSES = qt_flows.MOST_PRESSES
+TEXT_FILES = qt_flows.TEXT_FILES
+
+
+class Page:
+    """The page in the browser, as the browser's accessibility tree hands it
+    to Orca: the truth the speech is held against. Its elements are found
+    by the ids the page gives them, which both engines tell as attributes."""
+
+    def __init__(self, browser):
+        import pyatspi
+        self.pyatspi = pyatspi
+        self.browser = browser
+        self.found = {}
+
+    def document(self):
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_process_id() != self.browser.pid:
+                continue
+            document = self.pyatspi.findDescendant(
+                app, lambda o: o.getRole() == self.pyatspi.ROLE_DOCUMENT_WEB and o.name == "Náhodná čísla")
+            if document is not None:
+                return document
+        return None
+
+    def element(self, id):
+        element = self.found.get(id)
+        if element is None or not self._alive(element, id):
+            document = self.document()
+            element = document and self.pyatspi.findDescendant(document, lambda o: self._id(o) == id)
+            if element is None:
+                raise AssertionError("no element %s in the browser's tree" % id)
+            self.found[id] = element
+        return element
+
+    def _alive(self, element, id):
+        try:
+            return self._id(element) == id
+        except Exception:
+            return False
+
+    @staticmethod
+    def _id(element):
+        for attribute in element.getAttributes() or []:
+            if attribute.startswith("id:"):
+                return attribute[3:]
+        return None
+
+    def text(self, id):
+        element = self.element(id)
+        return element.queryText().getText(0, -1).replace("\ufffc", "").strip()
+
+    def digit(self):
+        return self.text("Label1-reader")
+
+    def counts(self):
+        return self.element("Image1-reader").description
+
+    def focused(self, id):
+        return self.pyatspi.STATE_FOCUSED in self.element(id).getState().getStates()
+
+    def centre(self, id, offset_y=None):
+        extents = self.element(id).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        y = extents.y + (extents.height // 2 if offset_y is None else offset_y % extents.height)
+        return extents.x + extents.width // 2, y
+
+
+def copy_of_site(without=()):
+    folder = tempfile.mkdtemp(prefix="site-")
+    site = os.path.join(folder, "site")
+    shutil.copytree(SITE, site)
+    for name in without:
+        os.remove(os.path.join(site, name))
+    return folder, site
+
+
+def serve(site):
+    """The project's serve command for the folder; gives it and its address."""
+    server = subprocess.Popen(["python3", SERVE, site, "--port", "0"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+    address = server.stdout.readline().strip()
+    if not address.startswith("http://127.0.0.1:"):
+        server.kill()
+        raise AssertionError("serve-web.py did not start")
+    return server, address
+
+
+def browser_command(profile, address):
+    """The browser as a learner starts it, with a profile of its own that
+    asks nothing at its first start and makes no connection of its own."""
+    if ENGINE == "chromium":
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as preferences:
+            json.dump({"translate": {"enabled": False}, "browser": {"has_seen_welcome_page": True}}, preferences)
+        # The browser as a user starts it has its sandbox; as root it cannot.
+        sandbox = ["--no-sandbox"] if os.getuid() == 0 else []
+        return ["chromium", *sandbox, "--force-renderer-accessibility", "--no-first-run", "--disable-gpu",
+                "--test-type", "--password-store=basic", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
+                "--window-position=0,0", "--window-size=1100,900", address]
+    os.makedirs(profile)
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        for name, value in {
+                "browser.shell.checkDefaultBrowser": False, "browser.startup.homepage_override.mstone": "ignore",
+                "browser.aboutwelcome.enabled": False, "datareporting.policy.dataSubmissionEnabled": False,
+                "toolkit.telemetry.reportingpolicy.firstRun": False, "app.update.enabled": False,
+                "browser.safebrowsing.malware.enabled": False, "browser.safebrowsing.phishing.enabled": False,
+                "network.captive-portal-service.enabled": False, "network.connectivity-service.enabled": False,
+                "startup.homepage_welcome_url": "", "browser.startup.page": 0}.items():
+            prefs.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
+    return ["firefox-esr", "--no-remote", "--profile", profile, "-width", "1100", "-height", "900", address]
+
+
+def open_page(site_folder, site, window_first=True):
+    """Serves the site and opens it in the browser in the session; waits for
+    the window in the tree unless an error box comes first."""
+    server, address = serve(site)
+    profile = os.path.join(site_folder, "profile")
+    # Both engines build their tree for screen readers when asked by these.
+    SESSION.env.update({"GNOME_ACCESSIBILITY": "1", "ACCESSIBILITY_ENABLED": "1"})
+    browser, mark = SESSION.run(browser_command(profile, address), site_folder, name=ENGINE)
+    page = Page(browser)
+    deadline = time.time() + 90
+    while window_first:
+        try:
+            page.counts()
+            break
+        except Exception:
+            if time.time() > deadline or browser.poll() is not None:
+                raise AssertionError("the page's window never reached the accessibility bus")
+            time.sleep(0.5)
+    return server, browser, page, mark
+
+
+def close_page(server, browser):
+    browser.terminate()
+    try:
+        browser.wait(15)
+    except subprocess.TimeoutExpired:
+        browser.kill()
+        browser.wait()
+    server.terminate()
+    server.wait(10)
+    SESSION.settle()
+
+
+class HeardPage(Flow):
+    """The page with all its text files."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.words = orca_words(LOCALE)
+        cls.folder, site = copy_of_site()
+        cls.server, cls.browser, cls.page, cls.start = open_page(cls.folder, site)
+
+    @classmethod
+    def tearDownClass(cls):
+        close_page(cls.server, cls.browser)
+        shutil.rmtree(cls.folder)
+
+    def test_1_opening_says_the_page(self):
+        # Orca then says the focused pane too, unless the window took the
+        # focus while it still read the page's loading.
+        self.heard_in_order(self.start, "the page opens", ["Náhodná čísla"])
+
+    def test_2_the_tab_round_names_the_panes_the_button_and_the_box_with_its_state(self):
+        self.heard_in_order(SESSION.key("Tab"), "Tab", ["Fragment zdrojového kódu"])
+        self.heard_in_order(SESSION.key("Tab"), "Tab", ["Vygeneruj náhodné číslo"])
+        self.heard_in_order(SESSION.key("Tab"), "Tab",
+                            ["Zobrazit fragmenty zdrojového kódu", self.words["not_checked"]])
+        self.heard_in_order(SESSION.key("Tab"), "Tab", ["Úvod"])
+        self.heard_in_order(SESSION.key("shift+Tab"), "shift+Tab", ["Zobrazit fragmenty zdrojového kódu"])
+        self.heard_in_order(SESSION.key("shift+Tab"), "shift+Tab", ["Vygeneruj náhodné číslo"])
+        button = self.page.element("Button1")
+        self.assertIn(self.page.pyatspi.STATE_FOCUSED, button.getState().getStates())
+
+    def test_3_each_press_says_its_digit_a_repeated_one_too(self):
+        for key in ("space", "Return"):
+            self.assertDigitHeard(*self.press(lambda: SESSION.key(key)), key)
+        x, y = self.page.centre("Button1")
+        self.assertDigitHeard(*self.press(lambda: SESSION.click(x, y)), "a click on the button")
+        previous = None
+        for _ in range(MOST_PRESSES):
+            mark, digit = self.press(lambda: SESSION.key("space"))
+            SESSION.wait_for_speech(mark, lambda u: bare(u.text) == digit, "the digit %s" % digit)
+            if digit == previous:
+                self.assertDigitHeard(mark, digit, "space drawing %s again" % digit)
+                return
+            previous = digit
+        self.fail("no digit came twice in a row in %d presses" % MOST_PRESSES)
+
+    def setUp(self):
+        # Each flow but the Tab round starts on the button, where the one
+        # before may have left the focus elsewhere.
+        if not self._testMethodName.startswith(("test_1", "test_2")):
+            for _ in range(4):
+                if self.page.focused("Button1"):
+                    break
+                SESSION.key("Tab")
+                SESSION.settle()
+
+    def press(self, act):
+        """Presses the button by act() (which gives a mark); gives the mark
+        and the digit drawn, as the tree has it."""
+        total = self.total() + 1
+        mark = act()
+        deadline = time.time() + 15
+        while self.total() < total:
+            self.assertLess(time.time(), deadline, "the press by %s was not counted" % mark.what)
+            time.sleep(0.05)
+        return mark, self.page.digit()
+
+    def total(self):
+        match = re.search(r"(\d+)\s*$", self.page.counts())
+        return int(match.group(1)) if match else 0
+
+    def test_4_where_am_i_on_the_button_says_the_counts(self):
+        self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
+        counts = self.page.counts()
+        self.heard_in_order(SESSION.key("KP_Enter"), "where am I (KP_Enter)", ["Vygeneruj náhodné číslo", counts])
+
+    def test_5_a_new_fragment_is_announced_by_its_first_line_once(self):
+        mark = SESSION.key("Tab", "space")
+        # Chromium's box says its new state alone, Firefox's with its name.
+        ticked = lambda u: bare(u.text) == self.words["checked"] or (
+            bare(u.text).endswith(" " + self.words["checked"]) and not bare(u.text).endswith(self.words["not_checked"]))
+        SESSION.wait_for_speech(mark, ticked, "the box ticked")
+        self.said_after(mark, "Tab, space on the box")
+        self.heard_in_order(SESSION.key("shift+Tab"), "shift+Tab", ["Vygeneruj náhodné číslo"])
+        lines = [line for line in qt_flows.file_text(self.site(), "t10_Butt1.txt").splitlines() if line.strip()]
+        mark, digit = self.press(lambda: SESSION.key("space"))
+        said = self.said_after(mark, "space with the box ticked")
+        announced = [u for u in said if lines[0] in u]
+        self.assertEqual(len(announced), 1, said)
+        self.assertTrue(bare(announced[0]).startswith(digit), "the digit before the fragment: %r" % announced[0])
+        self.assertIn("Fragment zdrojového kódu", announced[0])
+        self.assertNotIn(lines[1], " ".join(said), "more than the fragment's first line said")
+        mark, digit = self.press(lambda: SESSION.key("space"))
+        said = self.said_after(mark, "space again: the same fragment")
+        self.assertFalse([u for u in said if lines[0] in u], "the same fragment announced again")
+        self.assertEqual(bare(said[-1]), digit)
+        # A click on the chart above its baseline: the chart's fragment.
+        x, y = self.page.centre("Image1-reader", offset_y=20)
+        self.heard_in_order(SESSION.click(x, y), "a click on the chart",
+                            [first_line(qt_flows.file_text(self.site(), "t10_Img1.txt"))])
+
+    def site(self):
+        return os.path.join(self.folder, "site")
+
+    def test_6_held_keys_and_fast_presses_leave_no_queue(self):
+        # A held space presses a page's button once, when it is let go, as a
+        # browser's button does; Enter presses it again at each of the
+        # keyboard's repeats, as on the desktop. Orca echoes every repeat.
+        for how, act in (("fast", lambda: SESSION.key(*["space"] * 15)),
+                         ("held Return", lambda: SESSION.hold("Return", 1)),
+                         ("held space", lambda: SESSION.hold("space", 1))):
+            with self.subTest(how):
+                before = self.total()
+                mark = act()
+                said = self.said_after(mark, how)
+                presses = self.total() - before
+                digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
+                if how != "held space":
+                    self.assertGreater(presses, 5, "%s pressed the button %d times" % (how, presses))
+                    self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
+                else:
+                    self.assertEqual(presses, 1, "%s pressed the button %d times" % (how, presses))
+                self.assertEqual(bare(said[-1]), self.page.digit(), "the last thing said is the last digit")
+
+    def test_7_browse_mode_reads_the_digit_and_the_counts(self):
+        # From the button down the page line by line, in Orca's browse mode
+        # (Orca+A turns it on where the focus left Orca in focus mode).
+        self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
+        digit, counts = self.page.digit(), self.page.counts()
+        mark = SESSION.mark("browse mode from the button")
+        for _ in range(10):
+            SESSION.key("Down")
+            SESSION.settle(0.8)
+            said = [bare(u.text) for u in SESSION.since(mark)]
+            if any(counts in u for u in said) and digit in said:
+                break
+        said = self.said_after(mark, mark.what)
+        self.assertIn(digit, [bare(u) for u in said], "the digit's line")
+        self.assertTrue(any(counts in u for u in said), "the chart's counts")
+
+
+class MissingFiles(Flow):
+    """Without one text file each time: the box read once, the focus back."""
+
+    def test_each_box_is_read_once_and_the_focus_comes_back_spoken(self):
+        for name in TEXT_FILES:
+            with self.subTest(name):
+                self.box_for(name)
+
+    def box_for(self, name):
+        folder, site = copy_of_site(without=[name])
+        server, browser, page, start = open_page(folder, site, window_first=name != "t10_uvod.txt")
+        try:
+            if name == "t10_uvod.txt":
+                mark = start
+            else:
+                SESSION.settle()
+                # The box ticked, the focus on the button.
+                SESSION.key("Tab", "Tab", "Tab", "space", "shift+Tab")
+                SESSION.settle()
+                act = {"t10_Butt1.txt": lambda: SESSION.key("space"),
+                       "t10_Img1.txt": lambda: SESSION.click(*page.centre("Image1-reader", offset_y=20)),
+                       "t10_Img1_dole.txt": lambda: SESSION.click(*page.centre("Image1-reader", offset_y=-5))}
+                mark = act[name]()
+            SESSION.wait_for_speech(mark, lambda u: name in u.text, "the box for " + name)
+            said = self.said_after(mark, "the box for " + name)
+            self.assertEqual(len([u for u in said if name in u]), 1, said)
+            back = "Úvod" if name == "t10_uvod.txt" else "Vygeneruj náhodné číslo"
+            self.heard_in_order(SESSION.key("space"), "space on OK", [back])
+        finally:
+            close_page(server, browser)
+            shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    SITE, ENGINE, LOCALE = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
+    SESSION = qt_flows.SESSION = Session(LOCALE)
+    SESSION.start()
+    try:
+        os.environ["DISPLAY"] = SESSION.env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = SESSION.env["DBUS_SESSION_BUS_ADDRESS"]
+        result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    finally:
+        SESSION.stop()
+    sys.exit(0 if result.wasSuccessful() else 1)
