@@ -54,7 +54,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Maintainer)" = "Náhodná čísla team <team@nahodna-cisla.invalid>" ] || fail "Maintainer: $(field Maintainer)"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# The packages that hold the libraries the program links with, by this
+# system's names: Debian 13 names the Qt ones with a t64 (libqt6core6t64).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for file in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+  library=$(dpkg-query -S "*/$multiarch/$file" | head -n 1 | cut -d: -f1)
+  [ -n "$library" ] || { fail "no installed package holds $file"; continue; }
   field Depends | tr ',' '\n' | grep -q "^ *$library " || fail "Depends lacks $library: $(field Depends)"
 done
 echo "Depends: $(field Depends)"
