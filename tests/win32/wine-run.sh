@@ -7,11 +7,12 @@
 # With NAHODNA_WINE_DPI set, the program runs in a prefix of its own beside
 # PREFIX whose screen has that many pixels per inch, as Windows sets for a
 # display scaled to more than 100 %.
+# With NAHODNA_WINE_LANE set, it runs in that lane's own prefixes beside
+# PREFIX (a suite run in lanes side by side, scripts/build-windows.sh): each
+# prefix has a wine server, and so a desktop, of its own, where no window of
+# another lane takes the activation and the focus from the test's window.
 set -e
-WINEPREFIX=$1
-if [ -n "${NAHODNA_WINE_DPI:-}" ]; then
-  WINEPREFIX="$1-dpi$NAHODNA_WINE_DPI"
-fi
+WINEPREFIX=$1${NAHODNA_WINE_LANE:+-lane$NAHODNA_WINE_LANE}${NAHODNA_WINE_DPI:+-dpi$NAHODNA_WINE_DPI}
 wine=$2
 shift 2
 case $(basename "$wine") in
