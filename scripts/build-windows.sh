@@ -68,7 +68,7 @@ run_suite() {  # BUILD LOADER [CTEST OPTIONS...]
 # must stay the active one while it presses keys and reads the focus, and
 # on one desktop the window that a case of the other lane shows would take
 # that from it: each lane has a display and wine prefixes of its own.
-xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"; }
+xvfb_options="-screen 0 1280x1024x24 -nolisten tcp"
 # The script runs itself again inside Xvfb, the second lane of the i686
 # suite on a display of its own.
 if [ -n "${NAHODNA_I686_LANE:-}" ]; then
@@ -77,7 +77,7 @@ if [ -n "${NAHODNA_I686_LANE:-}" ]; then
   exit
 fi
 if [ -z "${DISPLAY:-}" ]; then
-  NAHODNA_WINDOWS_BUILT=1 exec xvfb sh "$0" "$@"
+  NAHODNA_WINDOWS_BUILT=1 exec xvfb-run -a -s "$xvfb_options" sh "$0" "$@"
 fi
 status=0
 echo "-- the x86_64 suite under wine64"
@@ -85,7 +85,8 @@ run_suite "$builds/build-win64" "$wine64" || status=1
 echo "-- the i686 suite under wine32, through qemu-i386, in two lanes"
 start=$(date +%s)
 lanes=$(mktemp -d)
-{ NAHODNA_WINDOWS_BUILT=1 NAHODNA_I686_LANE=2 xvfb sh "$0" "$builds"; echo "$?" >"$lanes/2"; } 2>&1 |
+{ NAHODNA_WINDOWS_BUILT=1 NAHODNA_I686_LANE=2 xvfb-run -a -s "$xvfb_options" sh "$0" "$builds"
+  echo "$?" >"$lanes/2"; } 2>&1 |
   sed -u 's/^/[lane 2] /' &
 { export NAHODNA_WINE_LANE=1; run_suite "$builds/build-win32" "$wine32" -I 1,,2; echo "$?" >"$lanes/1"; } 2>&1 |
   sed -u 's/^/[lane 1] /'
