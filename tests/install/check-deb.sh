@@ -65,7 +65,11 @@ done
 echo "Depends: $(field Depends)"
 
 # Lintian as root warns that it runs as root; that line is not a finding.
-if lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1; then
+# Lintian's own run of appstreamcli counts the homepage that the program does
+# not have (AppStream 1.0, Debian 13); check-install-tree.sh validates the
+# same metadata with appstreamcli, told only that.
+if lintian --fail-on error,warning --display-info --suppress-tags appstream-metadata-validation-failed \
+     "$deb" >"$work/lintian.log" 2>&1; then
   grep -v 'running with root privileges' "$work/lintian.log" || true
   echo "lintian: no errors, no warnings"
 else
