@@ -65,11 +65,15 @@ done
 echo "Depends: $(field Depends)"
 
 # Lintian as root warns that it runs as root; that line is not a finding.
-# Lintian's own run of appstreamcli counts the homepage that the program does
-# not have (AppStream 1.0, Debian 13); check-install-tree.sh validates the
-# same metadata with appstreamcli, told only that.
-if lintian --fail-on error,warning --display-info --suppress-tags appstream-metadata-validation-failed \
-     "$deb" >"$work/lintian.log" 2>&1; then
+# Debian 13's lintian runs appstreamcli itself, which counts the homepage that
+# the program does not have (AppStream 1.0); check-install-tree.sh validates
+# the same metadata with appstreamcli, told only that. Debian 12's lintian
+# has no such tag and stops at the name of a tag it does not know.
+no_homepage=''
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+  no_homepage='--suppress-tags appstream-metadata-validation-failed'
+fi
+if lintian --fail-on error,warning --display-info $no_homepage "$deb" >"$work/lintian.log" 2>&1; then
   grep -v 'running with root privileges' "$work/lintian.log" || true
   echo "lintian: no errors, no warnings"
 else
