@@ -47,29 +47,52 @@ fi
 # the whole suite spares each of them the server's start and stop, and
 # wine's own processes are started again under it before the tests, so that
 # no test's start waits for them.
+# With NAHODNA_WINE_LANE set (see tests/win32/wine-run.sh), the prefix is
+# that lane's own.
 run_suite() {  # BUILD LOADER [CTEST OPTIONS...]
   build=$1 loader=$2
   shift 2
   wineserver="$(dirname "$loader")/wineserver"
-  WINEPREFIX="$build/wineprefix" "$wineserver" -w || true
+  prefix=$build/wineprefix${NAHODNA_WINE_LANE:+-lane$NAHODNA_WINE_LANE}
+  WINEPREFIX="$prefix" "$wineserver" -w || true
   wineboot() { "$root/tests/win32/wine-run.sh" "$build/wineprefix" "$loader" wineboot "$@"; }
-  wineboot --init && WINEPREFIX="$build/wineprefix" "$wineserver" -w &&
-    WINEPREFIX="$build/wineprefix" "$wineserver" -p && wineboot || return
+  wineboot --init && WINEPREFIX="$prefix" "$wineserver" -w &&
+    WINEPREFIX="$prefix" "$wineserver" -p && wineboot || return
   suite_status=0
   ctest --test-dir "$build" --output-on-failure "$@" || suite_status=$?
-  WINEPREFIX="$build/wineprefix" "$wineserver" -k || true
+  WINEPREFIX="$prefix" "$wineserver" -k || true
   return "$suite_status"
 }
 
+# Emulated, a case of the i686 suite takes some 2.5 to 5.5 s, so the suite
+# runs in two lanes side by side, each on every other case. A test's window
+# must stay the active one while it presses keys and reads the focus, and
+# on one desktop the window that a case of the other lane shows would take
+# that from it: each lane has a display and wine prefixes of its own.
+xvfb_options="-screen 0 1280x1024x24 -nolisten tcp"
+# The script runs itself again inside Xvfb, the second lane of the i686
+# suite on a display of its own.
+if [ -n "${NAHODNA_I686_LANE:-}" ]; then
+  export NAHODNA_WINE_LANE=$NAHODNA_I686_LANE
+  run_suite "$builds/build-win32" "$wine32" -I "$NAHODNA_I686_LANE,,2"
+  exit
+fi
 if [ -z "${DISPLAY:-}" ]; then
-  NAHODNA_WINDOWS_BUILT=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh "$0" "$@"
+  NAHODNA_WINDOWS_BUILT=1 exec xvfb-run -a -s "$xvfb_options" sh "$0" "$@"
 fi
 status=0
 echo "-- the x86_64 suite under wine64"
 run_suite "$builds/build-win64" "$wine64" || status=1
-# Emulated, a case takes some 2.5 to 5.5 s: two run side by side.
-echo "-- the i686 suite under wine32, through qemu-i386"
+echo "-- the i686 suite under wine32, through qemu-i386, in two lanes"
 start=$(date +%s)
-run_suite "$builds/build-win32" "$wine32" -j2 || status=1
+lanes=$(mktemp -d)
+{ NAHODNA_WINDOWS_BUILT=1 NAHODNA_I686_LANE=2 xvfb-run -a -s "$xvfb_options" sh "$0" "$builds"
+  echo "$?" >"$lanes/2"; } 2>&1 |
+  sed -u 's/^/[lane 2] /' &
+{ export NAHODNA_WINE_LANE=1; run_suite "$builds/build-win32" "$wine32" -I 1,,2; echo "$?" >"$lanes/1"; } 2>&1 |
+  sed -u 's/^/[lane 1] /'
+wait
+[ "$(cat "$lanes/1")" = 0 ] && [ "$(cat "$lanes/2")" = 0 ] || status=1
+rm -rf "$lanes"
 echo "-- the i686 suite took $(($(date +%s) - start)) s"
 exit "$status"

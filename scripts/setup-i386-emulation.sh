@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Lets this machine run 32-bit Windows programs under wine32, whose 32-bit
 # Linux code runs through qemu's user-mode i386 emulator: a kernel without
-# 32-bit support runs none itself. Run as root on Debian 12; does only what
-# is not done yet, and stops with the step that failed and why.
+# 32-bit support runs none itself. Run as root on Debian 12 or 13; does only
+# what is not done yet, and stops with the step that failed and why.
 #
-#  1. the distribution's backports suite beside its own suites, from the same
-#     mirror, and qemu-user taken from there alone (Debian 12's own qemu 7.2
-#     cannot start wine's first process);
+#  1. qemu-user 10.0 or later, the first known to start wine's first
+#     process: the release's own where it is that new (Debian 13's), else
+#     from the release's backports suite, added beside its own suites from
+#     the same mirror, with qemu-user taken from there alone (Debian 12's
+#     own qemu 7.2 cannot start wine's first process);
 #  2. the i386 architecture and wine32;
 #  3. the kernel's binfmt_misc entry that hands 32-bit x86 programs to
 #     qemu-i386, made again on every run, since it is gone after a reboot;
@@ -30,6 +32,21 @@ codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "/etc/os-release names no release codename"
 backports=$codename-backports
 apt_quiet() { DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@" >/dev/null; }
+qemu_needed=1:10.0
+pin=/etc/apt/preferences.d/qemu-user-from-backports
+
+step="qemu-user of $codename"
+# The newest qemu-user that the release's own suites offer, backports left out.
+own_qemu() { apt-cache madison qemu-user | awk -F' [|] ' -v bpo=" $backports/" 'index($3, bpo) == 0 { print $2; exit }'; }
+[ -n "$(own_qemu)" ] || apt-get update -qq || fail "apt-get update"
+own=$(own_qemu)
+[ -n "$own" ] || fail "the apt sources of $codename offer no qemu-user"
+if dpkg --compare-versions "$own" ge "$qemu_needed"; then
+  echo "qemu-user $own of $codename is new enough: no $backports suite needed"
+  backports=''
+  # A pin left by a run from before the release had it.
+  rm -f "$pin"
+fi
 
 step="apt source for $backports"
 # The mirror of the machine's own suite, from its one-line or deb822 sources.
@@ -55,7 +72,7 @@ mirror_of_suite() {
 sources_file=/etc/apt/sources.list.d/$backports.sources
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 lists_changed=no
-if [ -z "$(mirror_of_suite "$backports" | head -n 1)" ]; then
+if [ -n "$backports" ] && [ -z "$(mirror_of_suite "$backports" | head -n 1)" ]; then
   mirror=$(mirror_of_suite "$codename" | head -n 1)
   [ -n "$mirror" ] || fail "no apt source of the suite $codename to take the mirror from"
   [ -f "$keyring" ] || fail "$keyring is missing (package debian-archive-keyring)"
@@ -65,11 +82,13 @@ if [ -z "$(mirror_of_suite "$backports" | head -n 1)" ]; then
   lists_changed=yes
 fi
 # Backports packages are never taken unless asked for; qemu-user always is.
-cat >/etc/apt/preferences.d/qemu-user-from-backports <<EOF
+if [ -n "$backports" ]; then
+  cat >"$pin" <<EOF
 Package: qemu-user
 Pin: release n=$backports
 Pin-Priority: 990
 EOF
+fi
 
 step='i386 architecture'
 if ! dpkg --print-foreign-architectures | grep -cx i386 >/dev/null; then
@@ -77,13 +96,13 @@ if ! dpkg --print-foreign-architectures | grep -cx i386 >/dev/null; then
   lists_changed=yes
 fi
 policy=$(apt-cache policy qemu-user)
-if [ "$lists_changed" = yes ] || ! grep -q " $backports/" <<<"$policy"; then
+if [ "$lists_changed" = yes ] || { [ -n "$backports" ] && ! grep -q " $backports/" <<<"$policy"; }; then
   apt-get update -qq || fail "apt-get update"
   policy=$(apt-cache policy qemu-user)
 fi
 
-step="qemu-user from $backports"
-grep -q " $backports/" <<<"$policy" || fail "$backports offers no qemu-user"
+step="qemu-user from ${backports:-$codename}"
+[ -z "$backports" ] || grep -q " $backports/" <<<"$policy" || fail "$backports offers no qemu-user"
 installed=$(sed -n 's/^ *Installed: //p' <<<"$policy")
 candidate=$(sed -n 's/^ *Candidate: //p' <<<"$policy")
 if [ "$installed" != "$candidate" ]; then

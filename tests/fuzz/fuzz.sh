@@ -23,7 +23,10 @@ sources=(
   "$root/platform/posix/AnsiCodePagePosix.cpp"
 )
 binary="$out/text_decoding_fuzz"
-clang++-14 -std=c++20 -O1 -g -fno-omit-frame-pointer \
+# Debian's clang++, from its unversioned clang package, whose fuzzer runtime
+# libclang-rt-dev brings in the same version, whatever clang++ comes first
+# on the path.
+/usr/bin/clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root/platform" -I"$root/panes" "${sources[@]}" -o "$binary"
 

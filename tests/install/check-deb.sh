@@ -58,13 +58,26 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Maintainer)" = "Náhodná čísla team <team@nahodna-cisla.invalid>" ] || fail "Maintainer: $(field Maintainer)"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# The packages that hold the libraries the program links with, by this
+# system's names: Debian 13 names the Qt ones with a t64 (libqt6core6t64).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for file in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+  library=$(dpkg-query -S "*/$multiarch/$file" | head -n 1 | cut -d: -f1)
+  [ -n "$library" ] || { fail "no installed package holds $file"; continue; }
   field Depends | tr ',' '\n' | grep -q "^ *$library " || fail "Depends lacks $library: $(field Depends)"
 done
 echo "Depends: $(field Depends)"
 
 # Lintian as root warns that it runs as root; that line is not a finding.
-if lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1; then
+# Debian 13's lintian runs appstreamcli itself, which counts the homepage that
+# the program does not have (AppStream 1.0); check-install-tree.sh validates
+# the same metadata with appstreamcli, told only that. Debian 12's lintian
+# has no such tag and stops at the name of a tag it does not know.
+no_homepage=''
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+  no_homepage='--suppress-tags appstream-metadata-validation-failed'
+fi
+if lintian --fail-on error,warning --display-info $no_homepage "$deb" >"$work/lintian.log" 2>&1; then
   grep -v 'running with root privileges' "$work/lintian.log" || true
   echo "lintian: no errors, no warnings"
 else

@@ -27,7 +27,17 @@ diff -u "$work/expected" "$work/installed" || fail "installed files differ from 
 entry=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
+# The program has no web site of its own to name as its homepage. AppStream
+# 1.0 counts a missing one as an error, though one it lets be lowered "in
+# case a component really doesn't have an active homepage"; AppStream 0.16
+# (Debian 12) neither requires one nor knows the tag, and rejects an
+# override of a tag it does not know. So the override is given where the
+# validator takes it.
+no_homepage=--override=url-homepage-missing=info
+if appstreamcli validate --no-net "$no_homepage" "$metainfo" 2>&1 | grep -q "'url-homepage-missing' is not recognized"; then
+  no_homepage=''
+fi
+appstreamcli validate --no-net $no_homepage "$metainfo" || fail "appstreamcli rejects the metadata"
 
 # The lines a desktop shows and starts the program by.
 expect_line() {  # LINE

@@ -7,11 +7,12 @@
 # With NAHODNA_WINE_DPI set, the program runs in a prefix of its own beside
 # PREFIX whose screen has that many pixels per inch, as Windows sets for a
 # display scaled to more than 100 %.
+# With NAHODNA_WINE_LANE set, it runs in that lane's own prefixes beside
+# PREFIX (a suite run in lanes side by side, scripts/build-windows.sh): each
+# prefix has a wine server, and so a desktop, of its own, where no window of
+# another lane takes the activation and the focus from the test's window.
 set -e
-WINEPREFIX=$1
-if [ -n "${NAHODNA_WINE_DPI:-}" ]; then
-  WINEPREFIX="$1-dpi$NAHODNA_WINE_DPI"
-fi
+WINEPREFIX=$1${NAHODNA_WINE_LANE:+-lane$NAHODNA_WINE_LANE}${NAHODNA_WINE_DPI:+-dpi$NAHODNA_WINE_DPI}
 wine=$2
 shift 2
 case $(basename "$wine") in
@@ -24,19 +25,28 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Written into the ready-marker; raise it whenever the set-up changes, so
 # that prefixes made by an older set-up are replaced.
-setup_version=3
+setup_version=4
 ready="$WINEPREFIX/.nahodna-ready"
 
 set_up_prefix() {
   "$wine" wineboot --init >/dev/null 2>&1
-  # Debian's wine does not look into the folder where fonts-wine puts its
-  # Tahoma; fonts in the prefix's own Fonts folder are always loaded. Its
-  # tahomabd.ttf carries the regular outlines, so it is left out: without a
-  # bold file, GDI emboldens the regular face, as Windows does for any face.
+  # Debian 12's wine does not look into the folder where fonts-wine puts
+  # its Tahoma; fonts in the prefix's own Fonts folder are always loaded.
+  # fonts-wine's tahomabd.ttf carries the regular outlines, so it is left
+  # out: without a bold file, GDI emboldens the regular face, as Windows does
+  # for any face. Debian 13's wine loads that folder itself, after the
+  # prefix's: there a stand-in under the bold face's name keeps it from
+  # taking tahomabd.ttf (BoldStandIn.py), with Debian's own python3, which
+  # has fontTools.
+  fonts=$WINEPREFIX/drive_c/windows/Fonts
   for font in /usr/share/wine/fonts/*.ttf; do
     [ "$(basename "$font")" = tahomabd.ttf ] && continue
-    [ -e "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+    [ -e "$font" ] && ln -sf "$font" "$fonts/"
   done
+  if [ -e /usr/share/wine/fonts/tahomabd.ttf ]; then
+    /usr/bin/python3 "$(dirname "$0")/BoldStandIn.py" /usr/share/wine/fonts/tahoma.ttf \
+      /usr/share/wine/fonts/tahomabd.ttf "$fonts/tahoma-bold-stand-in.ttf"
+  fi
   # Courier New is not installed; its metric twin from fonts-liberation2 stands in.
   "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
   if [ -n "${NAHODNA_WINE_DPI:-}" ]; then
