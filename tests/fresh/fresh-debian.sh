@@ -7,7 +7,7 @@
 #
 #   run     bash scripts/run.sh, on an Xvfb display of this machine's, until
 #           the program's window "Náhodná čísla" is mapped there (xdotool
-#           finds it by its name; a screenshot of the display is kept);
+#           finds it by its class and name; a screenshot of the display is kept);
 #   web     bash scripts/run-web.sh 0, until index.html and the program's
 #           .wasm (as application/wasm) can be fetched from the address it
 #           prints;
@@ -26,7 +26,8 @@
 #                   the repository this script is in; HEAD unless given)
 #   --shared DIR    the folder copied as ../shared (the repository's ../shared)
 #   --steps LIST    comma-separated steps of root, run, web, test (all four
-#                   unless given); without root, WORK/RELEASE must exist
+#                   unless given); without root, WORK/RELEASE must exist, and
+#                   its clone is brought to REF first, its builds kept
 #   --shell         an interactive shell in the root, with everything mounted
 #
 # The kernel's binfmt_misc entry for 32-bit x86 programs, which test.sh's
@@ -147,6 +148,15 @@ make_root() {
   cp -a "$shared" "$root/root/shared"
 }
 
+# The clone of a root that is there brought to the tree asked for, its
+# builds kept, for steps run again after a change.
+update_clone() {
+  git -C "$repository" bundle create "$root/root/nahodna-cisla.bundle" "$ref"
+  in_root git -C /root/nahodna-cisla fetch --quiet /root/nahodna-cisla.bundle "$ref"
+  in_root git -c advice.detachedHead=false -C /root/nahodna-cisla checkout --quiet --detach "$commit"
+  rm "$root/root/nahodna-cisla.bundle"
+}
+
 # What a step installed, from its log and the root's package database:
 # "N packages, X MB to download, Y MB on disk".
 installed_by() {
@@ -180,7 +190,7 @@ step_run() {
   rm -f "$log.display"
   start_in_root "$log" DISPLAY="$display" bash scripts/run.sh
   while kill -0 "$step_pid" 2>/dev/null; do
-    if LC_ALL=C.UTF-8 DISPLAY=$display xdotool search --onlyvisible --name '^Náhodná čísla$' >/dev/null 2>&1; then
+    if window_shown "$display"; then
       sleep 2
       DISPLAY=$display import -window root "${log%.log}.png" 2>/dev/null || true
       result='window "Náhodná čísla" mapped'
@@ -192,6 +202,15 @@ step_run() {
   wait "$step_pid" || true
   result="run.sh ended without a window (see $log)"
   release_root_step
+  return 1
+}
+# Whether the program's window is mapped on the display, by its class and
+# its name (xdotool's --name matches bytes that are no UTF-8 here).
+window_shown() {
+  local window
+  for window in $(DISPLAY=$1 xdotool search --onlyvisible --class nahodna-cisla 2>/dev/null); do
+    [ "$(DISPLAY=$1 xdotool getwindowname "$window" 2>/dev/null)" = 'Náhodná čísla' ] && return 0
+  done
   return 1
 }
 release_root_step() {
@@ -269,6 +288,8 @@ try_release() {
   else
     [ -d "$root/root/nahodna-cisla" ] || { echo "fresh-debian: no root with the project at $root" >&2; return 1; }
     mount_root
+    update_clone >>"$logs/0-root.log" 2>&1 || { echo "$line the clone could not be brought to $ref, see $logs/0-root.log" | tee -a "$summary"; release_root; return 1; }
+    line="$line clone at $(git -C "$repository" rev-parse --short "$commit")"
   fi
   if [ "$shell" = yes ]; then
     in_root bash -i || true
