@@ -45,8 +45,22 @@ apt_install() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o APT::Status-Fd=3 "$@" \
       3>&1 >"$log" 2>&1 || code=$?
     echo "apt-get-exit:$code"
-  ) | awk '
+  ) | awk -v apt_log="$log" '
+      # apt writes its summary (how many packages, the download, the disk
+      # space) to its log before its first status line; if it is not there
+      # yet, it is shown at the end.
+      function summary(  line) {
+        if (summary_shown) return
+        while ((getline line < apt_log) > 0)
+          if (line ~ /^[0-9]+ upgraded, |^Need to get |^After this operation, /) {
+            print "  " line
+            summary_shown = 1
+          }
+        close(apt_log)
+        fflush()
+      }
       function progress(what, percent, message) {
+        summary()
         if (int(percent / 10) > shown[what]) {
           shown[what] = int(percent / 10)
           printf "  %s %3d%%  %s\n", what, percent, message
@@ -62,9 +76,7 @@ apt_install() {
           progress(/^dl/ ? "downloading" : "installing ", substr(line, RSTART + 1, RLENGTH - 2), substr(line, RSTART + RLENGTH))
       }
       /^apt-get-exit:/ { sub(/^apt-get-exit:/, ""); exit_status = $0 }
-      END { exit exit_status }' || status=$?
-  # The summary comes before the progress in apt's own output; the log has it.
-  grep -E '^[0-9]+ upgraded, |^Need to get |^After this operation, ' "$log" | sed 's/^/  /' || true
+      END { summary(); exit exit_status }' || status=$?
   if [ $status -ne 0 ]; then
     tail -n 30 "$log" >&2
     rm -f "$log"
