@@ -71,6 +71,10 @@ class FirefoxEngine extends PuppeteerEngine {
 }
 
 class FirefoxTab extends PuppeteerTab {
+  // WebDriver's space is the character itself: puppeteer-core's BiDi
+  // keyboard knows no key by the name Space.
+  async key(type, key) { await super.key(type, key === 'Space' ? ' ' : key); }
+
   async emulateTouchScreen() { throw new Error(FirefoxEngine.cannot('touch screen')); }
   async repeatHeldKey() { throw new Error(FirefoxEngine.cannot('repeats alone')); }
 
