@@ -142,7 +142,7 @@ make_root() {
   in_root apt-get update
   in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends git ca-certificates
   git -C "$repository" bundle create "$root/root/nahodna-cisla.bundle" "$ref"
-  in_root git clone /root/nahodna-cisla.bundle /root/nahodna-cisla
+  in_root git -c advice.detachedHead=false clone /root/nahodna-cisla.bundle /root/nahodna-cisla
   in_root git -c advice.detachedHead=false -C /root/nahodna-cisla checkout --quiet --detach "$commit"
   rm "$root/root/nahodna-cisla.bundle"
   cp -a "$shared" "$root/root/shared"
