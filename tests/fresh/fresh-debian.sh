@@ -164,8 +164,8 @@ installed_by() {
   after=$(installed_count)
   awk -v packages=$((after - before)) '
     function megabytes(value, unit) { sub(",", "", value); return value * (unit ~ /^k/ ? 0.001 : unit ~ /^G/ ? 1000 : 1) }
-    /^Need to get / { split($4, got, "/"); download += megabytes(got[1], $5) }
-    /^After this operation, / { disk += megabytes($4, $5) }
+    /^ *Need to get / { split($4, got, "/"); download += megabytes(got[1], $5) }
+    /^ *After this operation, / { disk += megabytes($4, $5) }
     END { printf "%d packages, %d MB to download, %d MB on disk", packages, download, disk }' "$log"
 }
 installed_count() { in_root dpkg-query -W -f='${Status}\n' | grep -c "install ok installed"; }
