@@ -6,11 +6,12 @@
 # inside its build folder, with wine's messages silenced, inside Xvfb when
 # there is no display.
 #
-# Usage: scripts/build-windows.sh [BUILD_ROOT]   (default: the folder above the project)
+# Usage: scripts/build-windows.sh [BUILD_ROOT]   (default: the project folder,
+#   where scripts/test.sh builds them and the package tests look for them)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-builds=${1:-$(dirname "$root")}
+builds=${1:-$root}
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 [ -x "$wine64" ] || { echo "wine64 is missing: apt-get install wine64" >&2; exit 1; }
 # wine32's own loader: the wine command is a script that picks one itself.

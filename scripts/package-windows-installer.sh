@@ -5,13 +5,13 @@
 # one that fits the Windows it runs on.
 #
 # Usage: scripts/package-windows-installer.sh [BUILD_ROOT [OUTPUT_FOLDER]]
-#   BUILD_ROOT holds build-win64 and build-win32 (default: the folder above
-#   the project); the installer goes to OUTPUT_FOLDER (default:
+#   BUILD_ROOT holds build-win64 and build-win32 (default: the project
+#   folder, as for scripts/build-windows.sh); the installer goes to OUTPUT_FOLDER (default:
 #   BUILD_ROOT/packages).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-builds=${1:-$(dirname "$root")}
+builds=${1:-$root}
 output=${2:-$builds/packages}
 
 command -v makensis >/dev/null || { echo "makensis is missing: apt-get install nsis" >&2; exit 1; }

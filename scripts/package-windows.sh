@@ -4,12 +4,12 @@
 # own with the four text files beside it, and the licence.
 #
 # Usage: scripts/package-windows.sh [BUILD_ROOT [OUTPUT_FOLDER]]
-#   BUILD_ROOT holds build-win64 and build-win32 (default: the folder above
-#   the project); the zip goes to OUTPUT_FOLDER (default: BUILD_ROOT/packages).
+#   BUILD_ROOT holds build-win64 and build-win32 (default: the project
+#   folder, as for scripts/build-windows.sh); the zip goes to OUTPUT_FOLDER (default: BUILD_ROOT/packages).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-builds=${1:-$(dirname "$root")}
+builds=${1:-$root}
 output=${2:-$builds/packages}
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/build-win64/CMakeCache.txt" 2>/dev/null || true)

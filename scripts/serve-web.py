@@ -27,6 +27,28 @@ POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src '
 LOG_LOCK = threading.Lock()
 
 
+def accepted_encodings(header):
+    """The content codings that an Accept-Encoding header accepts: those it
+    names with a quality above zero ("gzip;q=0" refuses gzip), and every
+    one of ours when it accepts "*"."""
+    accepted = set()
+    for part in header.split(","):
+        name, *parameters = [piece.strip() for piece in part.split(";")]
+        quality = 1.0
+        for parameter in parameters:
+            key, _, value = parameter.partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    quality = float(value)
+                except ValueError:
+                    quality = 0.0
+        if name and quality > 0:
+            accepted.add(name.lower())
+    if "*" in accepted:
+        accepted |= {encoding for encoding, _ in SiteHandler.ENCODINGS}
+    return accepted
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -70,18 +92,23 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             path = os.path.join(path, "index.html")
         if not os.path.isfile(path):
             return None
-        accepted = {part.split(";")[0].strip() for part in self.headers.get("Accept-Encoding", "").split(",")}
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding", ""))
         for encoding, suffix in self.ENCODINGS:
             copy = path + suffix
             if encoding in accepted and os.path.isfile(copy) and os.path.getmtime(copy) >= os.path.getmtime(path):
                 source = open(copy, "rb")
-                self.send_response(200)
-                self.send_header("Content-Type", self.guess_type(path))
-                self.send_header("Content-Encoding", encoding)
-                self.send_header("Content-Length", str(os.fstat(source.fileno()).st_size))
-                self.send_header("Last-Modified", email.utils.formatdate(os.path.getmtime(path), usegmt=True))
-                self.send_header("Vary", "Accept-Encoding")
-                self.end_headers()
+                try:
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(path))
+                    self.send_header("Content-Encoding", encoding)
+                    self.send_header("Content-Length", str(os.fstat(source.fileno()).st_size))
+                    self.send_header("Last-Modified", email.utils.formatdate(os.path.getmtime(path), usegmt=True))
+                    self.send_header("Vary", "Accept-Encoding")
+                    self.end_headers()
+                except BaseException:
+                    # The caller only closes a file it was handed.
+                    source.close()
+                    raise
                 return source
         return None
 

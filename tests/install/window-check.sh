@@ -26,13 +26,15 @@ cleanup() {
 trap 'cleanup' EXIT
 trap 'exit 2' INT TERM
 
-# require_windows_builds BUILDS: skips the test (CTest's code 77) when the
-# two Windows builds are not in BUILDS.
+# require_windows_builds BUILDS: fails the test when the two Windows builds
+# are not in BUILDS. A run without them is configured with
+# NAHODNA_WINDOWS_PACKAGE_TESTS=OFF, which leaves these tests out.
 require_windows_builds() {
   for build in build-win64 build-win32; do
     if [ ! -f "$1/$build/app/nahodna-cisla.exe" ]; then
-      echo "no Windows build in $1/$build: run scripts/build-windows.sh $1"
-      exit 77
+      echo "no Windows build in $1/$build: run scripts/build-windows.sh $1," \
+        "or configure with -DNAHODNA_WINDOWS_PACKAGE_TESTS=OFF to leave this test out"
+      exit 1
     fi
   done
 }

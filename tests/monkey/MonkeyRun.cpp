@@ -81,12 +81,12 @@ WindowLayout MonkeyRun::Layout() {
 
 std::optional<std::string> MonkeyRun::Play(const MonkeyStep& step) {
   failure_.reset();
-  focusBefore_ = FocusedControl(*form_, Form1Description);
-  checked_ = form_->CheckBox1->Checked();
+  focusMayBe_.reset();
   boxesExpected_.clear();
-  focusAfterBox_ = focusBefore_;
   errorBoxes_.WhileOpen = [this, &step] { PlayInBox(step.InBox); };
   Execute(step);
+  // A box that the step opened gives the focus back where the step left it.
+  focusAfterBox_ = focus_;
   ProcessEvents();
   errorBoxes_.WhileOpen = nullptr;
   Check();
@@ -107,8 +107,14 @@ void MonkeyRun::Execute(const MonkeyStep& step) {
     case Act::DoubleClickChart:
     case Act::DoubleClickButton:
     case Act::DoubleClickAnywhere: ClickAt(step.X, step.Y, 0, true); break;
-    case Act::KeyTab: PressKeyModelled(TKey::Tab, 0); break;
-    case Act::KeyShiftTab: PressKeyModelled(TKey::ShiftTab, 0); break;
+    case Act::KeyTab:
+      MoveFocus(false, 1);
+      PressKeyModelled(TKey::Tab, 0);
+      break;
+    case Act::KeyShiftTab:
+      MoveFocus(true, 1);
+      PressKeyModelled(TKey::ShiftTab, 0);
+      break;
     case Act::KeySpace: PressKeyModelled(TKey::Space, 0); break;
     case Act::KeyEnter: PressKeyModelled(TKey::Enter, 0); break;
     case Act::KeyShiftEnter: PressKeyModelled(TKey::ShiftEnter, 0); break;
@@ -140,18 +146,41 @@ bool MonkeyRun::Visible(int x, int y) {
   return x >= 0 && y >= 0 && x < client.Width && y < client.Height;
 }
 
+// Tab's order over the windowed controls, which the label and the chart
+// are not part of.
+constexpr const char16_t* kTabOrder[] = {u"Memo1", u"Memo2", u"Button1", u"CheckBox1"};
+
+void MonkeyRun::MoveFocus(bool backwards, int times) {
+  const auto at = std::find(std::begin(kTabOrder), std::end(kTabOrder), focus_) - std::begin(kTabOrder);
+  const int count = int(std::size(kTabOrder));
+  const int next = int((at + (backwards ? count - 1 : 1) * times) % count);
+  focus_ = kTabOrder[next];
+}
+
 // A press where the point lands, as the model knows it: the button is
 // pressed by the left button, the chart by any; a double click is two
 // presses, unless the first opens an error box, which the second would meet.
+// A left press on a windowed control focuses it, and on the check box's
+// square ticks or unticks it.
 void MonkeyRun::ClickAt(int x, int y, int button, bool doubleClick) {
   if (!Visible(x, y)) return;
   const WindowLayout layout = Layout();
-  const bool onButton = Inside(layout.Button, x, y) && button == 0;
+  const bool onButtonAtAll = Inside(layout.Button, x, y);
+  const bool onButton = onButtonAtAll && button == 0;
   const bool onChart = Inside(layout.Chart, x, y);
+  const bool onSquare = Inside(CheckBoxSquare(layout), x, y);
+  const char16_t* control = onButtonAtAll                ? u"Button1"
+                            : onSquare                   ? u"CheckBox1"
+                            : Inside(layout.Memo1, x, y) ? u"Memo1"
+                            : Inside(layout.Memo2, x, y) ? u"Memo2"
+                                                         : nullptr;
+  if (control && button == 0) focus_ = control;
+  if (control && button != 0 && focus_ != control) focusMayBe_ = control;
   const char* file = onButton ? "t10_Butt1.txt" : onChart ? (y - layout.Chart.Top <= kBaseline ? "t10_Img1.txt" : "t10_Img1_dole.txt") : nullptr;
   if (doubleClick && file && checked_ && LoadFails(file)) doubleClick = false;
   for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
-    if (onButton) Press(true);
+    if (onButton) Press();
+    if (onSquare && button == 0) checked_ = !checked_;
     if (onChart) ChartPress(y - layout.Chart.Top);
   }
   const TMouseButton buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle};
@@ -162,18 +191,24 @@ void MonkeyRun::ClickAt(int x, int y, int button, bool doubleClick) {
 // A key, held for so many repeats, to what has the focus: Space and Enter
 // press the button once; in a pane each press and repeat types.
 void MonkeyRun::PressKeyModelled(TKey key, int repeats) {
-  const bool onButton = focusBefore_ == u"Button1";
+  const bool onButton = focus_ == u"Button1";
   switch (key) {
     case TKey::Space:
-      if (onButton) Press(false);
+      if (onButton) Press();
+      // Once for the whole hold, when it is let go.
+      if (focus_ == u"CheckBox1") checked_ = !checked_;
       if (FocusedPane()) Typed(1 + repeats, 1 + repeats);
       break;
+    // Each press and repeat moves on.
+    case TKey::Tab:
+      if (repeats > 0) MoveFocus(false, repeats + 1);
+      break;
     case TKey::Enter:
-      if (onButton) Press(false);
+      if (onButton) Press();
       if (FocusedPane()) Typed(2 * (1 + repeats), 2 * (1 + repeats));
       break;
     case TKey::ShiftEnter:
-      if (onButton) Press(false);
+      if (onButton) Press();
       // A line break, or a line separator where the system's edit makes one.
       if (FocusedPane()) Typed(1 + repeats, 2 * (1 + repeats));
       break;
@@ -199,9 +234,8 @@ void MonkeyRun::PlayInBox(const std::vector<BoxStep>& steps) {
 
 // ---- The model ---------------------------------------------------------------
 
-void MonkeyRun::Press(bool byMouse) {
+void MonkeyRun::Press() {
   ++presses_;
-  if (byMouse) focusAfterBox_ = u"Button1";
   if (checked_) Load("t10_Butt1.txt");
 }
 
@@ -226,8 +260,8 @@ void MonkeyRun::Typed(int atLeast, int atMost) {
 }
 
 MonkeyRun::PaneModel* MonkeyRun::FocusedPane() {
-  if (focusBefore_ == u"Memo1") return &memo1_;
-  if (focusBefore_ == u"Memo2") return &memo2_;
+  if (focus_ == u"Memo1") return &memo1_;
+  if (focus_ == u"Memo2") return &memo2_;
   return nullptr;
 }
 
@@ -241,6 +275,7 @@ void MonkeyRun::Check() {
   if (!WindowShown(*form_) || QuitRequested()) return Fail("the window is gone");
   CheckCounts();
   CheckErrorBoxes();
+  CheckFocusAndBox();
   CheckPanes();
   CheckCreditLine();
   CheckBars();
@@ -278,6 +313,14 @@ void MonkeyRun::CheckErrorBoxes() {
   const String focus = FocusedControl(*form_, Form1Description);
   if (focus != focusAfterBox_)
     Fail("the focus went to " + Describe(focus) + " after the error box, not back to " + Describe(focusAfterBox_));
+}
+
+void MonkeyRun::CheckFocusAndBox() {
+  const String focus = FocusedControl(*form_, Form1Description);
+  if (focusMayBe_ && focus == *focusMayBe_) focus_ = focus;
+  if (focus != focus_) Fail("the focus is on " + Describe(focus) + ", not on " + Describe(focus_));
+  if (form_->CheckBox1->Checked() != checked_)
+    Fail(std::string("the check box is ") + (checked_ ? "unticked" : "ticked") + ", not " + (checked_ ? "ticked" : "unticked"));
 }
 
 void MonkeyRun::CheckPanes() {

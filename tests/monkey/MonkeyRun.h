@@ -43,9 +43,10 @@ class MonkeyRun {
   void ClickAt(int x, int y, int button, bool doubleClick);
   void PressKeyModelled(TKey key, int repeats);
   void PlayInBox(const std::vector<BoxStep>& steps);
+  void MoveFocus(bool backwards, int times);
 
   // The model's side of what the user did.
-  void Press(bool byMouse);
+  void Press();
   void ChartPress(int chartY);
   void Load(const char* file);
   void Typed(int atLeast, int atMost);
@@ -56,6 +57,7 @@ class MonkeyRun {
   void CheckBars();
   void CheckPanes();
   void CheckErrorBoxes();
+  void CheckFocusAndBox();
   void CheckCreditLine();
   void Fail(const std::string& what);
 
@@ -74,9 +76,18 @@ class MonkeyRun {
   // Rows where the credit line has been drawn since the whole window was last repainted.
   std::set<int> creditRows_;
 
-  // The step being played.
-  String focusBefore_;
+  // What has the focus and whether the box is ticked, as the model
+  // predicts them from the steps played, never read from the window
+  // before a step: a wrong Tab order, a press that does not focus or a
+  // double toggle shows as a difference after the step.
+  String focus_ = u"Memo1";
   bool checked_ = false;
+  // Where the focus may also be after a press of the right or the middle
+  // button on the button or the check box, which some systems' controls
+  // take the focus from and others do not.
+  std::optional<String> focusMayBe_;
+
+  // The step being played.
   std::vector<String> boxesExpected_;
   String focusAfterBox_;
   std::optional<std::string> failure_;

@@ -102,7 +102,7 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
   if (failure) {
     std::cout << "monkey: seed " << seed << " failed at step " << played << ": " << *failure << std::endl;
     const std::vector<MonkeyStep> shortest =
-        ShrinkFailingRun(StepsOf(seed, played), [seed](const std::vector<MonkeyStep>& run) { return Replay(run, seed).has_value(); });
+        ShrinkFailingRun(StepsOf(seed, played), *failure, [seed](const std::vector<MonkeyStep>& run) { return Replay(run, seed); });
     std::cout << "monkey: the shortest run that fails, " << shortest.size() << " steps, program seed " << std::uint32_t(seed)
               << " (" << Replay(shortest, seed).value_or("it passed when replayed") << "):" << std::endl;
     for (const MonkeyStep& step : shortest) std::cout << "  " << step << std::endl;

@@ -31,14 +31,20 @@ class TextFileModel {
 
  private:
   enum class Kind { Text, Missing, Folder };
+  // A text file as the monkey wrote it: its bytes after the mark, and what
+  // they say, which the monkey knows because it wrote them, so that the
+  // program's decoding is checked rather than repeated.
   struct State {
     Kind kind = Kind::Text;
     bool utf8Mark = false;
-    std::string body;  // UTF-8, or ASCII without a mark
+    std::string bytes;  // UTF-8, or ASCII without a mark
+    String says;        // with LF line breaks
     int edits = 0;
   };
 
   static State Standard(int file);
+  // An ASCII text, which reads the same with a mark and in any code page.
+  static State Ascii(bool utf8Mark, const std::string& text);
   void Write(int file);
 
   std::array<State, kFiles> files_;

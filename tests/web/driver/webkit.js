@@ -52,9 +52,24 @@ const kLocales = path.join(os.tmpdir(), 'nahodna-locales');
 
 function localeEnvironment(locale) {
   const name = `${locale.replace(/-/g, '_')}.UTF-8`;
-  if (!fs.existsSync(path.join(kLocales, name))) {
+  const target = path.join(kLocales, name);
+  if (!fs.existsSync(target)) {
+    // Compiled into a fresh folder of its own and moved into place whole:
+    // two suites side by side would otherwise write one folder at once, and
+    // a folder half written by a killed run would pass the check above.
     fs.mkdirSync(kLocales, {recursive: true});
-    execFileSync('localedef', ['-i', locale.replace(/-/g, '_'), '-f', 'UTF-8', path.join(kLocales, name)]);
+    const fresh = fs.mkdtempSync(path.join(kLocales, `.${name}-`));
+    try {
+      execFileSync('localedef', ['-i', locale.replace(/-/g, '_'), '-f', 'UTF-8', path.join(fresh, name)]);
+      try {
+        fs.renameSync(path.join(fresh, name), target);
+      } catch (error) {
+        // Another suite moved its own copy into place first: that one serves.
+        if (!fs.existsSync(target)) throw error;
+      }
+    } finally {
+      fs.rmSync(fresh, {recursive: true, force: true});
+    }
   }
   return {LOCPATH: kLocales, LC_ALL: name, LANGUAGE: ''};
 }
