@@ -31,7 +31,9 @@ step='checks'
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [ -n "$codename" ] || fail "/etc/os-release names no release codename"
 backports=$codename-backports
-apt_quiet() { DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@" >/dev/null; }
+# Installs with apt's progress shown, as every set-up script does.
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 qemu_needed=1:10.0
 pin=/etc/apt/preferences.d/qemu-user-from-backports
 
@@ -107,7 +109,7 @@ installed=$(sed -n 's/^ *Installed: //p' <<<"$policy")
 candidate=$(sed -n 's/^ *Candidate: //p' <<<"$policy")
 if [ "$installed" != "$candidate" ]; then
   echo "installing qemu-user $candidate"
-  apt_quiet install --no-install-recommends qemu-user || fail "apt-get install qemu-user"
+  apt_install qemu-user || fail "apt-get install qemu-user"
 fi
 qemu=''
 for name in qemu-i386-static qemu-i386; do
@@ -119,7 +121,7 @@ step='wine32'
 # wine32 must be the same version as the wine64 beside it.
 if ! dpkg-query -W -f='${Status}\n' wine32:i386 2>/dev/null | grep -c "install ok installed" >/dev/null; then
   echo "installing wine32:i386 (and the i386 libraries it needs)"
-  apt_quiet install --no-install-recommends wine32:i386 || fail "apt-get install wine32:i386"
+  apt_install wine32:i386 || fail "apt-get install wine32:i386"
 fi
 [ -x /usr/lib/wine/wine ] || fail "wine32 installs no /usr/lib/wine/wine"
 

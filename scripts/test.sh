@@ -12,20 +12,24 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
+trap report_failed_step EXIT
+step "Packages: the apt suites and the packages of scripts/packages-*.txt that are missing"
+add_release_suites
 install_missing_packages scripts/packages-run.txt scripts/packages-test.txt scripts/packages-web-run.txt \
   scripts/packages-web.txt
 # The screen reader's flows run in Czech too.
 generate_locales cs_CZ.UTF-8
 
+step "Builds: build (with the tests) and build-sanitize"
 build_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAHODNA_WARNINGS_AS_ERRORS=ON
 build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNAHODNA_WARNINGS_AS_ERRORS=ON \
   -DNAHODNA_SANITIZE=ON -DNAHODNA_BENCH=OFF
 
-echo "== Windows builds, their tests under wine64 and, emulated, wine32"
+step "Windows builds, their tests under wine64 and, emulated, wine32"
 bash scripts/setup-i386-emulation.sh
 bash scripts/build-windows.sh "$PWD"
 
-echo "== Packages: the Debian package, the Windows zip and installer, in build/packages"
+step "Packages: the Debian package, the Windows zip and installer, in build/packages"
 (cd build && cpack -G DEB >/dev/null)
 ls build/packages/*.deb
 bash scripts/package-windows.sh "$PWD" build/packages
@@ -37,21 +41,21 @@ export LC_ALL=C.UTF-8
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # The stress tests run once, below, in the normal build: they are slow under
 # the sanitizers, and valgrind cannot run a sanitized program.
 ctest --test-dir build-sanitize -j "$(nproc)" --output-on-failure -LE stress
-echo "== Fuzzing the text-file decoding for 60 s"
+step "Fuzzing the text-file decoding for 60 s"
 bash tests/fuzz/fuzz.sh build-fuzz 60
-echo "== Stress: press storm, long run, memcheck"
+step "Stress: press storm, long run, memcheck"
 rm -rf build/figures
 ctest --test-dir build -j "$(nproc)" --output-on-failure -L stress
-echo "== Web build: its tests in node and in Chromium, Firefox and WebKit"
+step "Web build: its tests in node and in Chromium, Firefox and WebKit"
 bash scripts/build-web.sh "$PWD/build-web" -DNAHODNA_TESTS=ON -DNAHODNA_WARNINGS_AS_ERRORS=ON
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+(cd tests/web && npm ci --no-audit --no-fund)
 ctest --test-dir build-web -j 2 --output-on-failure
 bash scripts/package-web.sh build-web build/packages
-echo "== Figures"
+step "Figures"
 cat build-fuzz/figures.txt build/figures/*.txt
-echo "== Tests"
+step "Tests"
 ctest --test-dir build -j "$(nproc)" --output-on-failure -LE stress

@@ -11,7 +11,7 @@ const {Session, shown} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 // The ids of what a screen reader finds under a role and a name, by the
 // engine's own computed role and name. ARIA 1.2 names a picture "img",

@@ -14,7 +14,7 @@ const {Session} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 // The font files that the page has fetched so far, by name.
 async function fontsFetched(window) {

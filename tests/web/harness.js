@@ -53,7 +53,16 @@ class Session {
       session.server.once('exit', (code) => reject(new Error(`serve-web.py ended with ${code}`)));
     });
     lines.on('line', (line) => { for (const listener of session.requestListeners) listener(line); });
-    session.engine = await launchEngine();
+    // An engine that cannot start (a driver that does not load on this
+    // node, a browser too old for it) fails the suite at once: the server
+    // left running would keep node waiting until the test's time is up.
+    try {
+      session.engine = await launchEngine();
+    } catch (error) {
+      session.server.kill();
+      fs.rmSync(session.root, {recursive: true, force: true});
+      throw new Error(`The ${process.env.NAHODNA_BROWSER || 'chromium'} engine did not start: ${error.message}`, {cause: error});
+    }
     session.copies = 0;
     return session;
   }

@@ -59,7 +59,7 @@ describe('the generator and the table', () => {
 describe('the monkey', () => {
   let session;
   before(async () => { session = await Session.start(); });
-  after(async () => { await session.stop(); });
+  after(async () => { await session?.stop(); });
 
   test(`${kSteps} random steps from seed ${kSeed}, each as the model expects`, {timeout: 3 * 60 * 60 * 1000}, async () => {
     console.log(`monkey seed ${kSeed}, ${kSteps} steps (NAHODNA_MONKEY_SEED, NAHODNA_MONKEY_STEPS)`);

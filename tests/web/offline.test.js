@@ -13,7 +13,7 @@ const {Session, shown, site} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 test('the manifest names the app, its standalone window, its colours and its icons of 192 and 512 pixels', () => {
   const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));

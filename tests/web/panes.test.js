@@ -12,7 +12,7 @@ const {Session, site, shown} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 describe('fragments', () => {
   const presses = [

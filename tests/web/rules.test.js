@@ -16,7 +16,7 @@ const rulesPage = process.env.NAHODNA_RULES_PAGE || path.join(site, '..', 'tests
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 // The presses that the program's chart counts.
 async function presses(window) { return (await window.barCounts()).reduce((a, b) => a + b); }

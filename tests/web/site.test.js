@@ -13,7 +13,7 @@ const {windowsMetrics} = require('./face');
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 test('the page comes with its policy, runs no inline script, and its faces are loaded', async () => {
   const copy = session.copySite();

@@ -12,7 +12,7 @@ const {Session, site} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
 const program = fs.readFileSync(path.join(site, 'nahodna-cisla.wasm'));

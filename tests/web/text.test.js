@@ -19,7 +19,7 @@ const lineHeight = 13;
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 // A text file as the program reads it best: UTF-8 with its mark, CR LF breaks.
 const textFile = (lines) => `\uFEFF${lines.join('\r\n')}\r\n`;

@@ -13,7 +13,7 @@ const {Session, Image1, Button1, CheckBox1, site, shown} = require('./harness');
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 const drawn = async (window) => (await window.barCounts()).reduce((a, b) => a + b);
 

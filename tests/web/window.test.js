@@ -11,7 +11,7 @@ const kBtnFace = 0xf0f0f0;
 
 let session;
 before(async () => { session = await Session.start(); });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 async function opened(texts) { return session.open(session.copySite(texts)); }
 

@@ -33,7 +33,7 @@ before(async () => {
     await window.close();
   }
 });
-after(async () => { await session.stop(); });
+after(async () => { await session?.stop(); });
 
 async function chartRaster(window) {
   return window.pixels(Image1.left, Image1.top, Image1.width, Image1.height);

@@ -24,8 +24,8 @@ class PuppeteerEngine {
   async close() { await this.browser.close(); }
 
   // A page in a context of its own, sharing no cache with other pages.
-  async newPage({width, height, scale}) {
-    const context = await this.browser.createBrowserContext();
+  async newPage({width, height, scale}, browser = this.browser) {
+    const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({width, height, deviceScaleFactor: scale});
     return page;

@@ -154,27 +154,57 @@ class WebKitEngine {
     return this.drivers.get(key);
   }
 
-  async open({width, height, scale, locale}) {
+  async startSession(locale, scale) {
     const driver = await this.driverFor(locale, scale);
-    const session = await withTimeout(new Builder().usingServer(driver.url).withCapabilities({
+    return withTimeout(new Builder().usingServer(driver.url).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': {binary: kMiniBrowser, args: ['--automation']},
     }).build(), kStartTimeoutMs, 'MiniBrowser did not start');
-    const tab = new WebKitTab(session);
+  }
+
+  async open({width, height, scale, locale}) {
+    let session;
+    try {
+      session = await this.startSession(locale, scale);
+    } catch (error) {
+      // The session of a page whose web process crashed is still open for
+      // the driver, which takes one at a time: the page after it gets a new driver.
+      if (!/Maximum number of active sessions/.test(error.message)) throw error;
+      await this.dropDriver(locale, scale);
+      session = await this.startSession(locale, scale);
+    }
+    const tab = new WebKitTab(session, () => this.dropDriver(locale, scale));
     await tab.fitViewport(width, height);
     return tab;
+  }
+
+  // A driver whose session could not be ended (its browser's web process
+  // crashed) is stopped; the next page gets a driver of its own.
+  async dropDriver(locale, scale) {
+    const key = `${locale} ${scale}`;
+    const driver = this.drivers.get(key);
+    this.drivers.delete(key);
+    if (driver) (await driver).stop();
   }
 }
 
 class WebKitTab {
-  constructor(session) {
+  constructor(session, dropDriver) {
     this.session = session;
+    this.dropDriver = dropDriver;
     // WebKit's WebDriver reports nothing of the page's console.
     this.problems = null;
   }
 
   async goto(url) { await this.session.get(url); }
-  async close() { await this.session.quit(); }
+  async close() {
+    try {
+      await this.session.quit();
+    } catch (error) {
+      await this.dropDriver();
+      throw error;
+    }
+  }
 
   // The window is made large enough for a viewport of this size.
   async fitViewport(width, height) {
@@ -186,7 +216,15 @@ class WebKitTab {
 
   // WebDriver waits for a promise that the script returns.
   async evaluate(fn, ...args) {
-    return this.session.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+    try {
+      return await this.session.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+    } catch (error) {
+      // WebKitWebDriver's words when the page's web process is gone.
+      if (error.message === 'Could not parse script result') {
+        error.message += ' (the page\'s web process has likely crashed: see the MiniBrowser\'s WARNING above)';
+      }
+      throw error;
+    }
   }
 
   async evaluateSource(source) { await this.session.executeScript(source); }
