@@ -149,7 +149,11 @@ class WebKitEngine {
     const key = `${locale} ${scale}`;
     if (!this.drivers.has(key)) {
       const display = this.xvfb ? {DISPLAY: this.xvfb.display} : {};
-      this.drivers.set(key, DriverProcess.start({...display, ...localeEnvironment(locale), GDK_SCALE: String(scale)}));
+      // Skia paints on the CPU: the test display has no GPU, and Skia's GPU
+      // painting through Mesa's software GL has crashed the web process in
+      // the middle of a run (at a resize, a shader it could not build).
+      const painting = {WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1'};
+      this.drivers.set(key, DriverProcess.start({...display, ...localeEnvironment(locale), ...painting, GDK_SCALE: String(scale)}));
     }
     return this.drivers.get(key);
   }
