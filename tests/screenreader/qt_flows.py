@@ -155,6 +155,25 @@ class Flow(unittest.TestCase):
         self.assertTrue(said[-1] == digit or bare(said[-1]).startswith(digit), "last said %r" % said[-1])
         return said
 
+    # The program's window or page under test, with digit() and counts()
+    # as its accessibility tree tells them: set by each flow's class.
+    shown = None
+
+    def press(self, act):
+        """Presses the button by act() (which gives a mark); gives the mark
+        and the digit drawn, as the tree has it."""
+        total = self.total() + 1
+        mark = act()
+        deadline = time.time() + 15
+        while self.total() < total:
+            self.assertLess(time.time(), deadline, "the press by %s was not counted" % mark.what)
+            time.sleep(0.05)
+        return mark, self.shown.digit()
+
+    def total(self):
+        match = re.search(r"(\d+)\s*$", self.shown.counts())
+        return int(match.group(1)) if match else 0
+
 
 class HeardWindow(Flow):
     """The window with all its text files."""
@@ -164,6 +183,7 @@ class HeardWindow(Flow):
         cls.words = orca_words(LOCALE)
         cls.folder = copy_of_data()
         cls.process, cls.window, cls.start = start_program(cls.folder)
+        cls.shown = cls.window
 
     @classmethod
     def tearDownClass(cls):
@@ -200,21 +220,6 @@ class HeardWindow(Flow):
                 return
             previous = digit
         self.fail("no digit came twice in a row in %d presses" % MOST_PRESSES)
-
-    def press(self, act):
-        """Presses the button by act() (which gives a mark); gives the mark
-        and the digit drawn, as the tree has it."""
-        total = self.total() + 1
-        mark = act()
-        deadline = time.time() + 15
-        while self.total() < total:
-            self.assertLess(time.time(), deadline, "the press by %s was not counted" % mark.what)
-            time.sleep(0.05)
-        return mark, self.window.digit()
-
-    def total(self):
-        match = re.search(r"(\d+)\s*$", self.window.counts())
-        return int(match.group(1)) if match else 0
 
     def test_4_where_am_i_on_the_button_says_the_counts(self):
         counts = self.window.counts()

@@ -186,6 +186,7 @@ class HeardPage(Flow):
         cls.words = orca_words(LOCALE)
         cls.folder, site = copy_of_site()
         cls.server, cls.browser, cls.page, cls.start = open_page(cls.folder, site)
+        cls.shown = cls.page
 
     @classmethod
     def tearDownClass(cls):
@@ -232,21 +233,6 @@ class HeardPage(Flow):
                     break
                 SESSION.key("Tab")
                 SESSION.settle()
-
-    def press(self, act):
-        """Presses the button by act() (which gives a mark); gives the mark
-        and the digit drawn, as the tree has it."""
-        total = self.total() + 1
-        mark = act()
-        deadline = time.time() + 15
-        while self.total() < total:
-            self.assertLess(time.time(), deadline, "the press by %s was not counted" % mark.what)
-            time.sleep(0.05)
-        return mark, self.page.digit()
-
-    def total(self):
-        match = re.search(r"(\d+)\s*$", self.page.counts())
-        return int(match.group(1)) if match else 0
 
     def test_4_where_am_i_on_the_button_says_the_counts(self):
         self.assertDigitHeard(*self.press(lambda: SESSION.key("space")), "space")
