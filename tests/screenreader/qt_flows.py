@@ -34,9 +34,11 @@ TEXT_FILES = ("t10_uvod.txt", "t10_Butt1.txt", "t10_Img1.txt", "t10_Img1_dole.tx
 
 def orca_words(locale):
     """Orca's own words in the locale, from Orca's translations."""
+    # Orca 48 (Debian 13) names its function in snake case, Orca 43 not.
     script = ("from orca import object_properties as o, keynames\n"
+              "name = getattr(keynames, 'get_key_name', None) or keynames.getKeyName\n"
               "print(o.STATE_CHECKED); print(o.STATE_NOT_CHECKED)\n"
-              "print(keynames.getKeyName('space')); print(keynames.getKeyName('Return'))\n")
+              "print(name('space')); print(name('Return'))\n")
     env = dict(os.environ, LANG=locale, LC_ALL=locale)
     lines = subprocess.run(["/usr/bin/python3", "-c", script], env=env, check=True,
                            capture_output=True, text=True).stdout.splitlines()

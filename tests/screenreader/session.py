@@ -22,7 +22,9 @@ PATIENCE = 30
 
 # speech-dispatcher's language for each locale the flows run in, and the
 # espeak-ng voice that speaks it.
-VOICES = {"cs": "cs", "cs-cz": "cs", "en": "en-us", "en-us": "en-us"}
+# Speech-dispatcher 0.12's client (Debian 13) names the C locale's language
+# "c", which no synthesizer has: there it is spoken in English.
+VOICES = {"cs": "cs", "cs-cz": "cs", "en": "en-us", "en-us": "en-us", "c": "en-us"}
 
 
 class Utterance:
