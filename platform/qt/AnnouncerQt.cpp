@@ -161,13 +161,6 @@ void SayWaiting(QWidget* form) {
 
 }  // namespace
 
-// How long the texts wait for a newer press before they are handed to Qt.
-// Orca lets go of a notification that comes while its queue of events is
-// long (a key held down, fast presses, each press's events and each key's
-// echo in it): a text handed over only once the presses pause is the one
-// that is said, the last digit, and the older ones are never handed over.
-constexpr int QuietMilliseconds = 150;
-
 void AnnounceForForm(QWidget* form, const QString& text) {
   if (!form || text.isEmpty()) return;
   Announcer& announcer = AnnouncerOf(form);
@@ -184,7 +177,7 @@ void AnnounceForForm(QWidget* form, const QString& text) {
   if (!announcer.quiet) {
     announcer.quiet = std::make_unique<QTimer>();
     announcer.quiet->setSingleShot(true);
-    announcer.quiet->setInterval(QuietMilliseconds);
+    announcer.quiet->setInterval(AnnouncerQuietMilliseconds);
     QObject::connect(announcer.quiet.get(), &QTimer::timeout, form, [form] { SayWaiting(form); });
   }
   announcer.quiet->start();
