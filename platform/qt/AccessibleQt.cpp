@@ -306,6 +306,6 @@ void AnnounceWaitingChanges() {
   }
 }
 
-void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t, const String& text) {
-  AnnounceForForm(NativeWidget(form), ToQString(text));
+void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t index, const String& text) {
+  AnnounceForForm(NativeWidget(form), index, ToQString(text));
 }
