@@ -6,7 +6,8 @@
 // [x] a painted part is an object of its own: a label named by its digit,
 //     an image with its name and description; neither takes the focus
 // [x] a windowed control's name and description set on its widget
-// [x] name and description changes announced as Qt's change events
+// [x] name and description changes announced as Qt's change events, once
+//     the form's changes pause
 // [x] a point's child found by the layer's rule
 // [x] announced texts said whatever has the focus (AnnouncerQt.h)
 
@@ -15,10 +16,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Accessible.h"
@@ -132,10 +135,13 @@ struct NativeChild {
   PaintedPartAccessible* part = nullptr;
 };
 
-// What a form widget's children are, in their order.
+// What a form widget's children are, in their order, and which of their
+// changes are still to be told.
 struct NativeForm {
   std::shared_ptr<const TAccessibleChildren> children;
   std::vector<NativeChild> natives;
+  std::vector<TAccessibleChanges> untold;
+  std::unique_ptr<QTimer> quiet;
 };
 
 std::map<const QWidget*, NativeForm>& NativeForms() {
@@ -218,6 +224,21 @@ void ForgetNativeForm(QWidget* form) {
   NativeForms().erase(form);
 }
 
+// Tells the painted parts' changes that have waited for the form's changes
+// to pause.
+void TellChanges(QWidget* form) {
+  const auto found = NativeForms().find(form);
+  if (found == NativeForms().end()) return;
+  NativeForm& native = found->second;
+  const std::vector<TAccessibleChanges> untold = std::exchange(native.untold, {});
+  for (std::size_t index = 0; index < untold.size(); ++index) {
+    PaintedPartAccessible* part = native.natives[index].part;
+    if (!part) continue;
+    if (untold[index].Name) Announce(part, QAccessible::NameChanged);
+    if (untold[index].Description) Announce(part, QAccessible::DescriptionChanged);
+  }
+}
+
 }  // namespace
 
 void InstallFormAccessibility() {
@@ -246,20 +267,45 @@ void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> chil
   QObject::connect(widget, &QObject::destroyed, [widget] { ForgetNativeForm(widget); });
 }
 
+// Each press changes the digit's name and the chart's description. Told at
+// once, while Space is held, their events fill Orca's (43) queue past the
+// 50 at which it drops, as a flood, the announcement of an object that has
+// no focus: the last digit went unsaid. So the painted parts' changes are
+// told once the form's changes pause, as the digit is (AnnouncerQt.h); what
+// the parts answer when asked is current all along. A windowed control's
+// texts are handed to its widget at once, as its widget is what answers
+// for it.
 void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
                       TAccessibleChanges changes) {
-  const NativeForm* native = NativeFormOf(NativeWidget(form));
-  if (!native) return;
-  const NativeChild& child = native->natives[index];
+  QWidget* widget = NativeWidget(form);
+  const auto found = NativeForms().find(widget);
+  if (found == NativeForms().end()) return;
+  NativeForm& native = found->second;
+  const NativeChild& child = native.natives[index];
   if (child.widget) {
     HandTexts(child.widget, children[index]);
     return;
   }
   if (!child.part) return;
-  if (changes.Name) Announce(child.part, QAccessible::NameChanged);
-  if (changes.Description) Announce(child.part, QAccessible::DescriptionChanged);
+  native.untold.resize(native.natives.size());
+  native.untold[index].Name |= changes.Name;
+  native.untold[index].Description |= changes.Description;
+  if (!native.quiet) {
+    native.quiet = std::make_unique<QTimer>();
+    native.quiet->setSingleShot(true);
+    native.quiet->setInterval(AnnouncerQuietMilliseconds);
+    QObject::connect(native.quiet.get(), &QTimer::timeout, widget, [widget] { TellChanges(widget); });
+  }
+  native.quiet->start();
 }
 
-void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t, const String& text) {
-  AnnounceForForm(NativeWidget(form), ToQString(text));
+void AnnounceWaitingChanges() {
+  for (auto& [widget, native] : NativeForms()) {
+    if (native.quiet) native.quiet->stop();
+    TellChanges(const_cast<QWidget*>(widget));
+  }
+}
+
+void SpeakNatively(TForm& form, const TAccessibleChildren&, std::size_t index, const String& text) {
+  AnnounceForForm(NativeWidget(form), index, ToQString(text));
 }

@@ -5,3 +5,7 @@
 // the first form widget exists, since Qt keeps the first description it
 // makes of a widget.
 void InstallFormAccessibility();
+
+// Tells at once the change events that wait for the form's changes to pause
+// (an error box about to open).
+void AnnounceWaitingChanges();

@@ -28,8 +28,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,7 +99,8 @@ class NoteAccessible final : public UnshownAccessible {
 // What a form has to say and has not handed to Qt yet, and, before Qt 6.8,
 // the objects that say it.
 struct Announcer {
-  QStringList pending;
+  // The texts, each with the index of the child it is said for.
+  std::vector<std::pair<std::size_t, QString>> pending;
   // Whether the event being handled has handed over texts already.
   bool inEvent = false;
   std::unique_ptr<QTimer> quiet;
@@ -153,25 +157,30 @@ void Say(QWidget* form, const QString& text) {
 
 void SayWaiting(QWidget* form) {
   const auto found = Announcers().find(form);
-  if (found == Announcers().end() || found->second.pending.isEmpty()) return;
-  const QString said = found->second.pending.join(QStringLiteral(". "));
+  if (found == Announcers().end() || found->second.pending.empty()) return;
+  QStringList texts;
+  for (const auto& waiting : found->second.pending) texts.append(waiting.second);
   found->second.pending.clear();
+  const QString said = texts.join(QStringLiteral(". "));
   Say(form, said);
+}
+
+// Whether a text for that child waits already: then the new one comes from a
+// newer event, though the event loop has not turned between them. Qt's AT-SPI
+// bridge holds each key for the screen reader and, when the screen reader is
+// late, hands the keys it holds over together, so that two presses are
+// handled in one turn: their digits must not be said together.
+bool WaitsFor(const Announcer& announcer, std::size_t child) {
+  return std::any_of(announcer.pending.begin(), announcer.pending.end(),
+                     [child](const auto& waiting) { return waiting.first == child; });
 }
 
 }  // namespace
 
-// How long the texts wait for a newer press before they are handed to Qt.
-// Orca lets go of a notification that comes while its queue of events is
-// long (a key held down, fast presses, each press's events and each key's
-// echo in it): a text handed over only once the presses pause is the one
-// that is said, the last digit, and the older ones are never handed over.
-constexpr int QuietMilliseconds = 150;
-
-void AnnounceForForm(QWidget* form, const QString& text) {
+void AnnounceForForm(QWidget* form, std::size_t child, const QString& text) {
   if (!form || text.isEmpty()) return;
   Announcer& announcer = AnnouncerOf(form);
-  if (!announcer.inEvent) {
+  if (!announcer.inEvent || WaitsFor(announcer, child)) {
     // A newer event: what the older ones left unsaid is stale.
     announcer.pending.clear();
     announcer.inEvent = true;
@@ -180,11 +189,11 @@ void AnnounceForForm(QWidget* form, const QString& text) {
       if (found != Announcers().end()) found->second.inEvent = false;
     });
   }
-  announcer.pending.append(text);
+  announcer.pending.emplace_back(child, text);
   if (!announcer.quiet) {
     announcer.quiet = std::make_unique<QTimer>();
     announcer.quiet->setSingleShot(true);
-    announcer.quiet->setInterval(QuietMilliseconds);
+    announcer.quiet->setInterval(AnnouncerQuietMilliseconds);
     QObject::connect(announcer.quiet.get(), &QTimer::timeout, form, [form] { SayWaiting(form); });
   }
   announcer.quiet->start();

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "AccessibleQt.h"
 #include "AnnouncerQt.h"
 #include "Backend.h"
 #include "FontQt.h"
@@ -36,6 +37,7 @@ class BoxKeyFilter final : public QObject {
 }  // namespace
 
 void ShowErrorBox(const String& text, const String& caption, std::function<void()> confirmed) {
+  AnnounceWaitingChanges();
   AnnounceWaitingTexts();
   {
     QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
