@@ -24,15 +24,15 @@ if len(sys.argv) > 2:
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(sys.argv[2], "w")
 
-# Orca 43 (Debian 12) hands out its settings manager from its main module;
-# Orca 48 (Debian 13) from a module of its own, with names in snake case.
-try:
+# Orca 48 (Debian 13) hands out its settings manager from a module of its
+# own, with names in snake case; Orca 43 (Debian 12) from its main module.
+if hasattr(orca, "getSettingsManager"):
+    manager = orca.getSettingsManager()
+    prefs_dir = manager.getPrefsDir
+else:
     from orca import settings_manager
     manager = settings_manager.get_manager()
     prefs_dir = manager.get_prefs_dir
-except ImportError:
-    manager = orca.getSettingsManager()
-    prefs_dir = manager.getPrefsDir
 manager.activate(sys.argv[1], {})
 sys.path.insert(0, prefs_dir())
 sys.exit(orca.main())

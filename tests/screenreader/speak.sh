@@ -17,5 +17,12 @@ printf '%s' "$text" | espeak-ng -v "$voice" -s "$rate" --stdin -w "$wav" || exit
 # sound plays to no device, so it is paced here.
 seconds=$(awk -v bytes="$(stat -c %s "$wav")" 'BEGIN { printf "%.3f", (bytes - 44) / 44100 }')
 rm -f "$wav"
-sleep "$seconds"
+# The module ends a command that newer speech interrupts, and then waits
+# until nothing that the command started holds its output: one long sleep
+# would hold it, and so the interruption, as long as the sound lasts. Short
+# steps let go of it at once.
+end=$(awk -v now="$(date +%s.%N)" -v s="$seconds" 'BEGIN { printf "%.3f", now + s }')
+while [ "$(awk -v now="$(date +%s.%N)" -v end="$end" 'BEGIN { print (now < end) }')" = 1 ]; do
+  sleep 0.05
+done
 printf '%s\t%s\tdone\n' "$(date +%s.%N)" "$$" >>"$log"
