@@ -38,18 +38,17 @@ LRESULT CALLBACK RecordPassedKeys(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+BOOL CALLBACK FindShownBox(HWND window, LPARAM found) {
+  wchar_t className[8];
+  if (!IsWindowVisible(window) || !GetClassNameW(window, className, 8) || wcscmp(className, L"#32770") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The thread's message box that is shown, or null.
 HWND ShownBox() {
   HWND box = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM found) {
-        wchar_t className[8];
-        if (!IsWindowVisible(window) || !GetClassNameW(window, className, 8) || wcscmp(className, L"#32770") != 0)
-          return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-      },
-      LPARAM(&box));
+  EnumThreadWindows(GetCurrentThreadId(), FindShownBox, LPARAM(&box));
   return box;
 }
 
