@@ -98,6 +98,8 @@ class RunSteps {
   }
 
   long Count() const { return count_; }
+  // Where the steps come from, when not from the seed.
+  std::string From() const { return recorded_ ? " of " + std::string(std::getenv("NAHODNA_MONKEY_REPLAY")) : ""; }
   MonkeyStep Next(long index) {
     const MonkeyStep step = recorded_ ? (*recorded_)[std::size_t(index)] : generator_.Next();
     if (log_.is_open()) log_ << StepLine(step) << std::endl;
@@ -121,7 +123,7 @@ TEST(MonkeyTest, KeepsTheWindowsPromisesThroughARandomRun) {
   const std::uint64_t seed = FromEnvironment("NAHODNA_MONKEY_SEED", kDefaultSeed);
   RunSteps runSteps(seed, long(FromEnvironment("NAHODNA_MONKEY_STEPS", kDefaultSteps)));
   const long steps = runSteps.Count();
-  std::cout << "monkey: seed " << seed << ", " << steps << " steps" << std::endl;
+  std::cout << "monkey: seed " << seed << ", " << steps << " steps" << runSteps.From() << std::endl;
   long played = 0;
   std::optional<std::string> failure;
   MemoryFigures memory(steps);

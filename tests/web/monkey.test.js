@@ -71,7 +71,7 @@ describe('the monkey', () => {
 
   const what = kRecorded ? `the ${kRecorded.length} steps of ${kReplay}` : `${kSteps} random steps from seed ${kSeed}`;
   test(`${what}, each as the model expects`, {timeout: 3 * 60 * 60 * 1000}, async () => {
-    console.log(`monkey seed ${kSeed}, ${kSteps} steps (NAHODNA_MONKEY_SEED, NAHODNA_MONKEY_STEPS)`);
+    console.log(kRecorded ? `monkey: ${what}` : `monkey seed ${kSeed}, ${kSteps} steps (NAHODNA_MONKEY_SEED, NAHODNA_MONKEY_STEPS)`);
     const memory = await runMonkey(session, {
       seed: kSeed, count: kSteps, recorded: kRecorded, logFile: process.env.NAHODNA_MONKEY_LOG, progress: kProgress,
     });
