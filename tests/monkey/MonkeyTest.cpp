@@ -94,7 +94,8 @@ class RunSteps {
     const char* replay = std::getenv("NAHODNA_MONKEY_REPLAY");
     if (replay && *replay) recorded_ = StepsInFile(replay), count_ = long(recorded_->size());
     const char* log = std::getenv("NAHODNA_MONKEY_LOG");
-    if (log && *log) log_.open(log);
+    // Binary, so that a Windows build writes the same bytes as the others.
+    if (log && *log) log_.open(log, std::ios::binary);
   }
 
   long Count() const { return count_; }
