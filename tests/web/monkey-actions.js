@@ -1,5 +1,7 @@
 // The monkey's actions: for each name of the table, how its parameters are
-// drawn (in the order the desktop monkey draws them), and how it is played
+// drawn (as tests/monkey/StepGenerator.cpp draws them: the same draws in
+// the same order, against the window as designed at its size then, so that
+// a seed names one run in both monkeys), and how it is played
 // on the window, telling the model first what it will do. An action is
 // recorded as its name and its drawn parameters, so that a run can be
 // played again without the generator, as a shortened run is.
@@ -10,11 +12,13 @@ const {Image1, Button1, CheckBox1} = require('./harness');
 const {kFiles} = require('./monkey-files');
 const {Memo1, Memo2, CheckSquare, kWindowed, kDefaultSize, inside, inset} = require('./monkey-model');
 
-const kMouseButtons = ['left', 'middle', 'right'];
+// The mouse buttons by index, as both monkeys number them.
+const kMouseButtons = ['left', 'right', 'middle'];
 const kCharacters = 'abcdefghijklmnopqrstuvwxyz0123456789';
 const kHeldKeys = ['Space', 'Enter', 'Escape', 'Tab'];
 const kBoxKeys = ['Enter', 'Space', 'Escape'];
 const kMaxWaitMs = 250;
+const kMaxBoxWaitMs = 100;
 const kMaxRepeats = 8;
 const kSize = {width: [160, 1000], height: [120, 760]};
 // A point drawn under the window's corner is drawn again, a few times.
@@ -44,21 +48,21 @@ function playable(model, rect, point) {
          inside(model.client, point.x, point.y) && !model.underGrip(point.x, point.y);
 }
 
-// Where click-anywhere may land: not within 4 pixels of a windowed control's
-// edge, where the control and the form both could take it, nor on the check
-// box outside its square; a double click not in a pane either, where it
-// would select a word that typing would replace.
+// Where click-anywhere may land, the same on the desktop: not within 4
+// pixels of a windowed control's edge, where the control and the form both
+// could take it, nor on the check box (or 4 pixels round it) outside its
+// square; in a pane a single press of the left button only. A double click
+// there would select a word that typing would replace, a middle press
+// pastes what the system's selection holds (X11, Wayland) at a moment of
+// the system's choosing, and a right one opens the desktop pane's menu.
 function landable(model, point, {double = false, button = 'left'} = {}) {
   if (!inside(model.client, point.x, point.y) || model.underGrip(point.x, point.y)) return false;
   for (const rect of Object.values(kWindowed)) {
     if (inside(inset(rect, -4), point.x, point.y) && !inside(inset(rect, 4), point.x, point.y)) return false;
   }
-  if (inside(CheckBox1, point.x, point.y) && !inside(CheckSquare, point.x, point.y)) return false;
-  // Nor a middle press in a pane, which pastes there what the system's
-  // selection holds (X11, Wayland), at a moment of the system's choosing.
+  if (inside(inset(CheckBox1, -4), point.x, point.y) && !inside(CheckSquare, point.x, point.y)) return false;
   const inPane = [Memo1, Memo2].some((memo) => inside(memo, point.x, point.y));
-  if ((double || button === 'middle') && inPane) return false;
-  return true;
+  return !inPane || (!double && button === 'left');
 }
 
 function drawLanding(random, model, options) {
@@ -148,7 +152,7 @@ const kActions = {
   'click-chart': targetAction(Image1, (window, model, point) => clickOnce(window, model, point, 'left')),
   'click-check-box': targetAction(CheckSquare, (window, model, point) => clickOnce(window, model, point, 'left')),
   'other-button-chart': {
-    draw: (random, model) => ({button: ['right', 'middle'][random.below(2)], point: drawIn(random, model, Image1)}),
+    draw: (random, model) => ({button: kMouseButtons[1 + random.below(2)], point: drawIn(random, model, Image1)}),
     play: async (window, model, {button, point}) => {
       if (playable(model, Image1, point)) await clickOnce(window, model, point, button);
     },
@@ -237,7 +241,8 @@ const kActions = {
 
 // The steps played while an error box is open, each after the other: the
 // rest of a key held since before the box opened (its repeats and its
-// release), a press on the main window, or a wait. None may close the box.
+// release), a press of a mouse button on the main window, or a wait. None
+// may close the box.
 const kBoxSteps = {
   'held-key': {
     draw: (random) => ({key: kBoxKeys[random.below(kBoxKeys.length)], repeats: 1 + random.below(kMaxRepeats)}),
@@ -246,23 +251,28 @@ const kBoxSteps = {
     },
   },
   'click-window': {
-    draw: (random, model) => ({point: drawPoint(random, model.client)}),
+    draw: (random, model) => ({point: drawPoint(random, model.client), button: kMouseButtons[random.below(3)]}),
     // Where the box itself lies over the window, the press is not the window's.
-    play: async (window, {point}) => {
+    play: async (window, {point, button = 'left'}) => {
+      if (button !== 'left' && window.session.cannot('other buttons')) return;
       const at = await window.at(point.x, point.y);
       const onBox = await window.evaluate(({x, y}) => !!document.elementFromPoint(x, y)?.closest('dialog'), at);
-      if (!onBox) await window.click(point.x, point.y);
+      if (!onBox) await window.click(point.x, point.y, {button});
     },
   },
   'wait': {
-    draw: (random) => ({ms: random.below(kMaxWaitMs + 1)}),
+    draw: (random) => ({ms: random.below(kMaxBoxWaitMs + 1)}),
     play: async (window, {ms}) => { await new Promise((resolve) => setTimeout(resolve, ms)); },
   },
 };
 
+// A step: its action and parameters, then the steps for the error boxes it
+// may open, drawn whether or not one opens, so that the draws never hang
+// on how the page played the step.
 function drawAction(random, model, table) {
   const {name} = random.weighted(table.actions);
-  return {name, ...kActions[name].draw(random, model, table)};
+  const action = {name, ...kActions[name].draw(random, model, table)};
+  return {...action, boxSteps: drawBoxSteps(random, model)};
 }
 
 function drawBoxSteps(random, model) {
@@ -278,4 +288,4 @@ function drawBoxSteps(random, model) {
 async function playAction(window, model, action) { await kActions[action.name].play(window, model, action); }
 async function playBoxStep(window, step) { await kBoxSteps[step.kind].play(window, step); }
 
-module.exports = {kActions, drawAction, drawBoxSteps, playAction, playBoxStep};
+module.exports = {kActions, drawAction, playAction, playBoxStep};

@@ -8,11 +8,13 @@
 
 'use strict';
 
+const fs = require('node:fs');
 const {SplitMix64} = require('./monkey-random');
 const {readTable} = require('./monkey-table');
 const {TextFiles, kChanges} = require('./monkey-files');
-const {Model} = require('./monkey-model');
-const {kActions, drawAction, drawBoxSteps, playAction, playBoxStep} = require('./monkey-actions');
+const {Model, kDefaultSize} = require('./monkey-model');
+const {stepLine} = require('./monkey-step-line');
+const {kActions, drawAction, playAction, playBoxStep} = require('./monkey-actions');
 const {Checker, MonkeyFailure, fail} = require('./monkey-checks');
 
 // Room in the page for the window at its largest, 1000 x 760, at 16, 16.
@@ -50,15 +52,13 @@ class MonkeyRun {
 
   async close() { await this.window.close(); }
 
-  // Plays one step (drawing its box steps when a box opens and `random` is
-  // given) and checks it; a failure is thrown as a MonkeyFailure.
-  async play(step, random) {
+  // Plays one step and checks it; a failure is thrown as a MonkeyFailure.
+  async play(step) {
     this.steps.push(step);
     this.model.failedLoads = [];
     await playAction(this.window, this.model, step);
     const failed = this.model.failedLoads;
     if (failed.length === 0) return this.checker.afterStep();
-    if (random) step.boxSteps = drawBoxSteps(random, this.model);
     await this.untilBox(failed[0]);
     await this.checker.whileBoxOpen(failed, {justShown: true});
     for (const boxStep of step.boxSteps || []) {
@@ -124,10 +124,31 @@ async function shrink(session, steps, check, {budget = 150, minutes = 15, log = 
   return shortest;
 }
 
-// A run of `count` steps from `seed`; returns its memory at the warm-up step
+// The first `count` steps that `seed` draws, with the window's size
+// followed through them as playing them sets it: the steps of a run.
+function drawnSteps(seed, count) {
+  const random = new SplitMix64(seed);
+  const rules = table();
+  const model = new Model(null, '', null);
+  const steps = [];
+  for (let index = 0; index < count; ++index) {
+    const step = drawAction(random, model, rules);
+    if (step.name === 'resize') model.resize(step.width, step.height);
+    if (step.name === 'restore-size') model.resize(...kDefaultSize);
+    steps.push(step);
+  }
+  return steps;
+}
+
+// A run of `count` steps from `seed`, or of the steps `recorded` (a run that
+// the desktop monkey printed, say); returns its memory at the warm-up step
 // and at the end, or throws with the seed, the step, the failure and the
-// shortest run that shows it.
-async function runMonkey(session, {seed, count, warmUp = Math.min(300, Math.floor(count / 2)), progress, log = console.log}) {
+// shortest run that shows it. With `logFile`, each step's line is written
+// there as it is played.
+async function runMonkey(session, {seed, count, recorded, logFile, warmUp, progress, log = console.log}) {
+  if (recorded) count = recorded.length;
+  warmUp ??= Math.min(300, Math.floor(count / 2));
+  if (logFile) fs.writeFileSync(logFile, '');
   for (const [what, played] of Object.entries(kEngineLimits)) {
     const why = session.cannot(what);
     if (why) log(`in this engine the monkey plays ${played} as nothing: ${why}`);
@@ -139,9 +160,10 @@ async function runMonkey(session, {seed, count, warmUp = Math.min(300, Math.floo
   let failure = null;
   try {
     for (let index = 0; index < count && !failure; ++index) {
-      const step = drawAction(random, run.model, rules);
+      const step = recorded ? structuredClone(recorded[index]) : drawAction(random, run.model, rules);
+      if (logFile) fs.appendFileSync(logFile, `${stepLine(step)}\n`);
       try {
-        await run.play(step, random);
+        await run.play(step);
       } catch (error) {
         failure = {error, index};
       }
@@ -171,6 +193,7 @@ async function report(session, seed, steps, {error, index}, log) {
   log('shortening the run...');
   const shortest = await shrink(session, steps.slice(0, again.index + 1), error.check, {log});
   log(`the shortest run, ${shortest.length} steps:\n${shortest.map((step) => JSON.stringify(step)).join(',\n')}`);
+  log(`the same run as step lines, for NAHODNA_MONKEY_REPLAY here or on the desktop:\n${shortest.map(stepLine).join('\n')}`);
   throw new Error(`monkey seed ${seed} step ${index + 1}: ${error.message} (shortest run above, ${shortest.length} steps)`);
 }
 
@@ -182,4 +205,4 @@ function checkMemory({warmUp, end}) {
   }
 }
 
-module.exports = {runMonkey, replay, shrink, MonkeyRun, table};
+module.exports = {runMonkey, replay, shrink, drawnSteps, MonkeyRun, table};

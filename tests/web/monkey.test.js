@@ -1,7 +1,10 @@
 // The web monkey in CI: a run of random steps from a fixed seed (or
-// NAHODNA_MONKEY_SEED, with NAHODNA_MONKEY_STEPS steps), every step checked
-// against the model; the runs it once found failing, kept as plain cases;
-// and its generator and table, which the desktop monkey shares.
+// NAHODNA_MONKEY_SEED, with NAHODNA_MONKEY_STEPS steps; or the step lines
+// of the file NAHODNA_MONKEY_REPLAY, a run that the desktop monkey printed,
+// say), every step checked against the model, and with NAHODNA_MONKEY_LOG
+// each step's line written to that file; the runs it once found failing,
+// kept as plain cases; and its generator and table, which the desktop
+// monkey shares.
 
 'use strict';
 
@@ -11,9 +14,14 @@ const {Session} = require('./harness');
 const {SplitMix64} = require('./monkey-random');
 const {decode} = require('./monkey-files');
 const {replay, runMonkey, table} = require('./monkey');
+const {parseStepLine} = require('./monkey-step-line');
+const fs = require('node:fs');
 
 const kSeed = process.env.NAHODNA_MONKEY_SEED || '20261217';
 const kSteps = Number(process.env.NAHODNA_MONKEY_STEPS || 3000);
+const kReplay = process.env.NAHODNA_MONKEY_REPLAY;
+const kRecorded = kReplay &&
+  fs.readFileSync(kReplay, 'utf8').split('\n').filter((line) => line.trim()).map(parseStepLine);
 // Every this many steps the page's memory is printed (bench/web/monkey-long.sh).
 const kProgress = Number(process.env.NAHODNA_MONKEY_PROGRESS || 0);
 
@@ -61,9 +69,12 @@ describe('the monkey', () => {
   before(async () => { session = await Session.start(); });
   after(async () => { await session?.stop(); });
 
-  test(`${kSteps} random steps from seed ${kSeed}, each as the model expects`, {timeout: 3 * 60 * 60 * 1000}, async () => {
-    console.log(`monkey seed ${kSeed}, ${kSteps} steps (NAHODNA_MONKEY_SEED, NAHODNA_MONKEY_STEPS)`);
-    const memory = await runMonkey(session, {seed: kSeed, count: kSteps, progress: kProgress});
+  const what = kRecorded ? `the ${kRecorded.length} steps of ${kReplay}` : `${kSteps} random steps from seed ${kSeed}`;
+  test(`${what}, each as the model expects`, {timeout: 3 * 60 * 60 * 1000}, async () => {
+    console.log(kRecorded ? `monkey: ${what}` : `monkey seed ${kSeed}, ${kSteps} steps (NAHODNA_MONKEY_SEED, NAHODNA_MONKEY_STEPS)`);
+    const memory = await runMonkey(session, {
+      seed: kSeed, count: kSteps, recorded: kRecorded, logFile: process.env.NAHODNA_MONKEY_LOG, progress: kProgress,
+    });
     console.log(`memory after the warm-up ${JSON.stringify(memory.warmUp)}, at the end ${JSON.stringify(memory.end)}`);
   });
 

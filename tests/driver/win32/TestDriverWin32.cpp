@@ -34,7 +34,9 @@ bool InMessageBox(HWND window) {
 
 // A test that waits while a message box is open runs in place of the box's
 // own loop, so it handles the box's messages as that loop does: the
-// thread's message filters first, then the dialog keys.
+// thread's message filters first, then the dialog keys. That the box's own
+// loop hands its keys to the program's filter is checked apart, with keys
+// that only that loop handles (tests/win32/HeldKeyInBoxLoopTest.cpp).
 bool DeliveredAsMessageBoxLoop(MSG& message) {
   if (!InMessageBox(message.hwnd)) return false;
   if (CallMsgFilterW(&message, MSGF_DIALOGBOX)) return true;
