@@ -44,13 +44,31 @@ namespace {
 // while, so that the reading mode does not meet old news at the window's end.
 EM_JS(void, spoken_say, (int region, const char16_t* text, int length), {
   var element = Module.dom.get(region);
-  var said = Module.dom.text(text, length);
-  if (element.nahodnaTexts) {
-    element.nahodnaTexts.push(said);
-    return;
+  if (!element.nahodnaEventOpen) {
+    element.nahodnaTexts = [];
+    element.nahodnaEventOpen = true;
+    queueMicrotask(function () {
+      element.nahodnaEventOpen = false;
+      element.nahodnaSay();
+    });
   }
-  element.nahodnaTexts = [said];
-  queueMicrotask(function () {
+  element.nahodnaTexts.push(Module.dom.text(text, length));
+});
+
+// What the region has to say waits while a key is held down. Orca echoes
+// every repeat of a held key and each echo cuts off what was being said, so
+// that the digit of a press by a held Enter (which presses at its first
+// stroke) was never heard; said once the key is let go, it comes after the
+// last echo. A key whose release the page never sees (the screen reader
+// takes some) holds nothing for longer than a second after its last stroke:
+// a held key repeats many times a second.
+EM_JS(void, spoken_prepare, (int region), {
+  var element = Module.dom.get(region);
+  var held = new Set();
+  var lastStroke = 0;
+  var giveUp = 0;
+  element.nahodnaSay = function () {
+    if (!element.nahodnaTexts || (held.size && performance.now() - lastStroke < 1000)) return;
     var line = document.createElement('div');
     line.textContent = element.nahodnaTexts.join('. ');
     delete element.nahodnaTexts;
@@ -59,6 +77,29 @@ EM_JS(void, spoken_say, (int region, const char16_t* text, int length), {
     element.replaceChildren(line);
     clearTimeout(element.nahodnaEmptying);
     element.nahodnaEmptying = setTimeout(function () { element.replaceChildren(); }, 5000);
+  };
+  function down(event) {
+    held.add(event.code || event.key);
+    lastStroke = performance.now();
+    clearTimeout(giveUp);
+    giveUp = setTimeout(element.nahodnaSay, 1050);
+  }
+  function up(event) {
+    held.delete(event.code || event.key);
+    element.nahodnaSay();
+  }
+  function lost() {
+    held.clear();
+    element.nahodnaSay();
+  }
+  window.addEventListener('keydown', down, true);
+  window.addEventListener('keyup', up, true);
+  window.addEventListener('blur', lost);
+  Module.dom.whenForgotten(region, function () {
+    clearTimeout(giveUp);
+    window.removeEventListener('keydown', down, true);
+    window.removeEventListener('keyup', up, true);
+    window.removeEventListener('blur', lost);
   });
 });
 
@@ -67,6 +108,7 @@ TElement MakeSpokenRegion(TElement client) {
   SetAttribute(region, "class", u"spoken");
   SetAttribute(region, "aria-live", u"assertive");
   SetAttribute(region, "aria-atomic", u"true");
+  spoken_prepare(region);
   return region;
 }
 

@@ -10,7 +10,8 @@ it. The page is served by scripts/serve-web.py from a copy of the site.
 
 What was said after each key is printed with the time from the key.
 
-Usage: web_flows.py SITE_FOLDER ENGINE LOCALE   (ENGINE chromium or firefox)
+Usage: web_flows.py SITE_FOLDER ENGINE LOCALE [TESTS...]   (ENGINE chromium or firefox;
+TESTS as unittest names them, for example MissingFiles)
 """
 
 import json
@@ -268,23 +269,26 @@ class HeardPage(Flow):
         return os.path.join(self.folder, "site")
 
     def test_6_held_keys_and_fast_presses_leave_no_queue(self):
-        # A held space presses a page's button once, when it is let go, as a
-        # browser's button does; Enter presses it again at each of the
-        # keyboard's repeats, as on the desktop. Orca echoes every repeat.
-        for how, act in (("fast", lambda: SESSION.key(*["space"] * 15)),
-                         ("held Return", lambda: SESSION.hold("Return", 1)),
-                         ("held space", lambda: SESSION.hold("space", 1))):
+        # A held key presses the button once (the layer's rule for held
+        # keys): Enter at its first stroke, Space when it is let go. Orca
+        # echoes every repeat, and each echo cuts off what was being said:
+        # the one digit must still be the last thing said.
+        for how, act, presses_expected in (
+                ("fast", lambda: SESSION.key(*["space"] * 15), None),
+                ("held Return", lambda: SESSION.hold("Return", 1.5), 1),
+                ("held space", lambda: SESSION.hold("space", 1.5), 1)):
             with self.subTest(how):
                 before = self.total()
                 mark = act()
                 said = self.said_after(mark, how)
                 presses = self.total() - before
                 digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
-                if how != "held space":
+                if presses_expected is None:
                     self.assertGreater(presses, 5, "%s pressed the button %d times" % (how, presses))
                     self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
                 else:
-                    self.assertEqual(presses, 1, "%s pressed the button %d times" % (how, presses))
+                    self.assertEqual(presses, presses_expected, "%s pressed the button %d times" % (how, presses))
+                self.assertTrue(said, "nothing said after " + how)
                 self.assertEqual(bare(said[-1]), self.page.digit(), "the last thing said is the last digit")
 
     def test_7_browse_mode_reads_the_digit_and_the_counts(self):
@@ -305,36 +309,38 @@ class HeardPage(Flow):
 
 
 class MissingFiles(Flow):
-    """Without one text file each time: the box read once, the focus back."""
+    """Without any of the text files, in one page: the introduction's box
+    as the page opens, then each box a press or a click opens; each read
+    once, and the focus back and spoken after it."""
 
     def test_each_box_is_read_once_and_the_focus_comes_back_spoken(self):
-        for name in TEXT_FILES:
-            with self.subTest(name):
-                self.box_for(name)
-
-    def box_for(self, name):
-        folder, site = copy_of_site(without=[name])
-        server, browser, page, start = open_page(folder, site, window_first=name != "t10_uvod.txt")
+        folder, site = copy_of_site(without=TEXT_FILES)
+        server, browser, page, start = open_page(folder, site, window_first=False)
         try:
-            if name == "t10_uvod.txt":
-                mark = start
-            else:
-                SESSION.settle()
-                # The box ticked, the focus on the button.
-                SESSION.key("Tab", "Tab", "Tab", "space", "shift+Tab")
-                SESSION.settle()
-                act = {"t10_Butt1.txt": lambda: SESSION.key("space"),
-                       "t10_Img1.txt": lambda: SESSION.click(*page.centre("Image1-reader", offset_y=20)),
-                       "t10_Img1_dole.txt": lambda: SESSION.click(*page.centre("Image1-reader", offset_y=-5))}
-                mark = act[name]()
-            SESSION.wait_for_speech(mark, lambda u: name in u.text, "the box for " + name)
-            said = self.said_after(mark, "the box for " + name)
-            self.assertEqual(len([u for u in said if name in u]), 1, said)
-            back = "Úvod" if name == "t10_uvod.txt" else "Vygeneruj náhodné číslo"
-            self.heard_in_order(SESSION.key("space"), "space on OK", [back])
+            self.box_read_once(start, "t10_uvod.txt", "Úvod")
+            SESSION.settle()
+            # The box ticked, the focus on the button.
+            SESSION.key("Tab", "Tab", "Tab", "space", "shift+Tab")
+            SESSION.settle()
+            cases = [("t10_Butt1.txt", lambda: SESSION.key("space")),
+                     ("t10_Img1.txt", lambda: SESSION.click(*page.centre("Image1-reader", offset_y=20))),
+                     # Below the chart's baseline, at its foot.
+                     ("t10_Img1_dole.txt", lambda: SESSION.click(*page.centre("Image1-reader", offset_y=-5)))]
+            for name, act in cases:
+                with self.subTest(name):
+                    self.box_read_once(act(), name, "Vygeneruj náhodné číslo")
         finally:
             close_page(server, browser)
             shutil.rmtree(folder)
+
+    def box_read_once(self, mark, name, back):
+        """The box for the missing file is read once since the mark, with its
+        title; OK then puts the focus back on `back`, which is said."""
+        SESSION.wait_for_speech(mark, lambda u: name in u.text, "the box for " + name)
+        said = self.said_after(mark, "the box for " + name)
+        self.assertEqual(len([u for u in said if name in u]), 1, said)
+        self.assertTrue(any("nahodna-cisla" in u for u in said), "the box's title: %s" % said)
+        self.heard_in_order(SESSION.key("space"), "space on OK", [back])
 
 
 if __name__ == "__main__":
@@ -344,7 +350,7 @@ if __name__ == "__main__":
     try:
         os.environ["DISPLAY"] = SESSION.env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = SESSION.env["DBUS_SESSION_BUS_ADDRESS"]
-        result = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+        result = unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2, exit=False).result
     finally:
         SESSION.stop()
     sys.exit(0 if result.wasSuccessful() else 1)

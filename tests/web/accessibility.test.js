@@ -122,6 +122,37 @@ test('every press puts its digit into a live region, also a digit equal to the o
   }
 });
 
+// Orca echoes each repeat of a held key, and each echo cuts off what was
+// being said: a press by Enter, which draws at the key's first stroke, is
+// said once the key is let go, or when no stroke has come for a second (a
+// release that the page never sees). The region's change is timed against
+// Enter's stroke and release.
+test('the digit of a press by Enter is said once the key is let go', async () => {
+  const window = await session.open(session.copySite());
+  try {
+    await window.focus('Button1');
+    await recordLiveInsertions(window);
+    await window.evaluate(() => {
+      window.nahodnaEnter = {};
+      window.nahodnaSaid = [];
+      for (const type of ['keydown', 'keyup']) {
+        addEventListener(type, (event) => { if (event.key === 'Enter') window.nahodnaEnter[type] = event.timeStamp; }, true);
+      }
+      new MutationObserver(() => window.nahodnaSaid.push(performance.now()))
+        .observe(document.querySelector('#Form1 [aria-live]'), {childList: true});
+    });
+    await window.keyDown('Enter');
+    assert.match(await window.digit(), /^\d$/, 'Enter draws at its first stroke');
+    await window.keyUp('Enter');
+    assert.deepEqual(await takeLiveInsertions(window), [await window.digit()]);
+    const {said, enter} = await window.evaluate(() => ({said: window.nahodnaSaid[0], enter: window.nahodnaEnter}));
+    assert.ok(said >= enter.keyup || said - enter.keydown >= 1000,
+              `said ${Math.round(said - enter.keydown)} ms after Enter went down, ${Math.round(enter.keyup - said)} ms before it was let go`);
+  } finally {
+    await window.close();
+  }
+});
+
 test('a new fragment is announced by its first line, the same fragment loaded again not', async () => {
   const window = await session.open(session.copySite());
   try {
