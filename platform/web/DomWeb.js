@@ -132,6 +132,27 @@ Module.dom = {
     };
   },
 
+  // A Space let go on the control of that handle clicks it, as the
+  // browser's own button and check box do while the control shows itself
+  // pressed (:active). Chromium, though, ends that pressed state when the
+  // press that a tap shows (for at least 150 ms) ends, and a Space pressed
+  // meanwhile would be let go with no click: the page clicks the control
+  // itself then, in place of the browser. A press or release whose default
+  // the page prevented clicks nothing.
+  spaceClicks: function (handle) {
+    var control = this.get(handle), pressed = null;
+    this.listen(handle, 'keydown', function (event) { if (event.key === ' ' && !event.repeat) pressed = event; });
+    this.listen(handle, 'blur', function () { pressed = null; });
+    this.listen(handle, 'keyup', function (event) {
+      var down = pressed;
+      if (event.key !== ' ' || !down) return;
+      pressed = null;
+      if (down.defaultPrevented || event.defaultPrevented || control.matches(':active')) return;
+      event.preventDefault();
+      control.click();
+    });
+  },
+
   // A press of the left button, a finger or a pen on `target` gives
   // `control` the focus, as on the desktop, without the focus ring that the
   // keyboard shows. Safari, and Firefox on macOS, leave a clicked button or
