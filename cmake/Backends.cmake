@@ -9,10 +9,14 @@
 #                         tools) and the function nahodna_add_window_icon
 #   tests/<name>/         Testing.cmake, included before any test: provides
 #                         GTest::gtest, GTest::gtest_main and GTest::gmock and
-#                         whatever runs a test; CMakeLists.txt: the suites of
+#                         whatever runs a test, and turns
+#                         NAHODNA_BEHAVIOUR_SUITES off where the program's
+#                         window has no test driver inside it (the web's is
+#                         tested from outside); CMakeLists.txt: the suites of
 #                         the backend's own internals
-#   tests/driver/<name>/  adds its test driver, error box watcher and test
-#                         main to the target test_driver
+#   tests/driver/<name>/  where the behaviour suites run: adds its test
+#                         driver, error box watcher and test main to the
+#                         target test_driver
 #   bench/<name>/         its benchmarks and the baselines of whole_process.py
 set(NAHODNA_BACKENDS qt win32 web)
 

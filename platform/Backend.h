@@ -55,7 +55,9 @@ class TFormDriver {
   virtual int ClientWidth() const = 0;
   virtual int ClientHeight() const = 0;
   // The client surface, drawn on straight away, with the controls' windows
-  // cut out; any repaint of an area wipes what was drawn there.
+  // cut out; any repaint of an area wipes what was drawn there. A resize
+  // repaints only the part that it uncovers: what was drawn on the rest
+  // stays until something repaints over it.
   virtual TCanvas& Canvas() = 0;
   // Every component exists: the controls are put in tab order, and no
   // control is preselected, so that the first in tab order gets the focus
@@ -189,8 +191,8 @@ std::unique_ptr<TApplicationDriver> MakeApplicationDriver(int& argc, char** argv
 // A modal error box: the text, the caption, the stop icon and one OK button,
 // owned by the active window, or by none before any form is shown. Timer
 // ticks keep arriving while it is open. Calls confirmed once the user has
-// confirmed it (OK, Enter or Esc); a repeated key press reaches it only if
-// ErrorBoxTakesKeyPress (HeldKeys.h) says so. A platform whose main thread
+// confirmed it (OK, Enter or Esc); a press of any key reaches it only if
+// ErrorBoxTakesKeyPress (HeldKeys.h) says so, which a repeated one never is. A platform whose main thread
 // can wait returns only after that; one that cannot returns at once.
 // A box raised while another is open is shown at once, on top of it and
 // modal to it, as a system's box raised from another box's own loop is:

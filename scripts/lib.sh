@@ -148,23 +148,32 @@ report_failed_step() {
       "mend what they name, then run $0 again: what is installed and built stays, and only what is missing is done again" >&2
 }
 
-# build_tree FOLDER [CMAKE OPTIONS...]: configures the folder when it has
-# not been configured yet or was configured with other options, then builds
-# it incrementally. A new configure starts from an empty cache, so that the
-# folder holds exactly the options asked for and none left from before; the
-# options of the last configure are kept in the folder's
-# configured-options.txt, one a line.
+# build_tree [--configure-with COMMAND] FOLDER [CMAKE OPTIONS...]:
+# configures the folder when it has not been configured yet or was
+# configured with other options, then builds it incrementally. A new
+# configure starts from an empty cache, so that the folder holds exactly the
+# options asked for and none left from before; the options of the last
+# configure are kept in the folder's configured-options.txt, one a line.
+# COMMAND runs the configure (emcmake for the web build, which gives CMake
+# emscripten's toolchain). The build runs NAHODNA_BUILD_JOBS jobs at once,
+# or one per core.
 build_tree() {
+  local wrapper=()
+  if [ "$1" = --configure-with ]; then
+    wrapper=("$2")
+    shift 2
+  fi
   local folder=$1
   shift
   local stamp=$folder/configured-options.txt
-  if [ ! -f "$folder/build.ninja" ] || [ ! -f "$stamp" ] ||
-     [ "$(cat "$stamp")" != "$(printf '%s\n' "$@")" ]; then
+  local options
+  options=$(printf '%s\n' "${wrapper[@]}" "$@")
+  if [ ! -f "$folder/build.ninja" ] || [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$options" ]; then
     rm -f "$stamp"
-    cmake --fresh -S . -B "$folder" -G Ninja "$@" >/dev/null || return
-    printf '%s\n' "$@" >"$stamp"
+    "${wrapper[@]}" cmake --fresh -S . -B "$folder" -G Ninja "$@" >/dev/null || return
+    printf '%s\n' "$options" >"$stamp"
   fi
-  cmake --build "$folder" -j "$(nproc)"
+  cmake --build "$folder" -j "${NAHODNA_BUILD_JOBS:-$(nproc)}"
 }
 
 # generate_locales LOCALE...: makes the locales (for example cs_CZ.UTF-8)

@@ -23,6 +23,7 @@ EM_JS(int, button_create, (int client, void* button), {
   var handle = Module.dom.add(element);
   Module.dom.focusOnPress(element, element);
   Module.dom.listen(handle, 'click', function () { _WebButtonClicked(button); });
+  Module.dom.spaceClicks(handle);
   Module.dom.listen(handle, 'keydown', function (event) {
     if (event.key !== 'Enter') return;
     event.preventDefault();

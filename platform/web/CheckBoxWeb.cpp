@@ -28,7 +28,9 @@ EM_JS(int, check_box_create, (int client, const char16_t* name, int nameLength, 
   Module.dom.focusOnPress(outer, box);
   Module.dom.get(client).appendChild(outer);
   Module.dom.add(outer);
-  return Module.dom.add(box);
+  var handle = Module.dom.add(box);
+  Module.dom.spaceClicks(handle);
+  return handle;
 });
 
 EM_JS(int, check_box_outer, (int box), { return Module.dom.add(Module.dom.get(box).parentElement); });

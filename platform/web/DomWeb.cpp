@@ -12,10 +12,7 @@ EM_JS(int, dom_create, (const char* tag, int parent), {
 
 EM_JS(void, dom_append, (int parent, int element), { Module.dom.get(parent).appendChild(Module.dom.get(element)); });
 
-EM_JS(void, dom_remove, (int element), {
-  Module.dom.get(element).remove();
-  Module.dom.forget(element);
-});
+EM_JS(void, dom_remove, (int element), { Module.dom.remove(element); });
 
 EM_JS(void, dom_set_attribute, (int element, const char* name, const char16_t* value, int length), {
   Module.dom.get(element).setAttribute(UTF8ToString(name), Module.dom.text(value, length));

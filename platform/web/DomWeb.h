@@ -1,7 +1,8 @@
 #pragma once
 
-// The page's elements as the web backend reaches them: a handle is an index
-// into the table of elements that the page's side keeps (DomWeb.js), and
+// The page's elements as the web backend reaches them: a handle names an
+// element of the table that the page's side keeps (DomWeb.js), and one used
+// after its element was removed throws there, whatever now holds its place;
 // text crosses as the layer's own UTF-16 units, so nothing is lost between
 // a String and the DOM.
 

@@ -7,21 +7,39 @@
 // whatever was made to end with it (the listeners that call the layer's
 // drivers, a resize observer) ends, so that nothing calls a driver that is
 // gone, nor keeps its elements alive.
+//
+// The layer may keep a handle after its element has gone (the tab order,
+// the screen reader's proxies hold handles of their own), and the slot may
+// hold another element by then. A handle is therefore its slot and the
+// slot's generation, which grows each time the slot is freed: a handle that
+// outlived its element throws, instead of reaching the element that took
+// its slot. The generation wraps after 2048 uses of one slot, which keeps
+// every handle a positive 32-bit integer.
 Module.dom = {
   elements: [null],
+  // Each slot's generation, which the handle of its next element carries.
+  generations: [0],
   // The slots of forgotten elements, taken again before the table grows.
   free: [],
+  slots: 1 << 20,
 
   add: function (element) {
     if (!element) return 0;
     if (element.nahodnaHandle) return element.nahodnaHandle;
-    var handle = this.free.length ? this.free.pop() : this.elements.length;
-    this.elements[handle] = element;
-    element.nahodnaHandle = handle;
-    return handle;
+    var slot = this.free.length ? this.free.pop() : this.elements.length;
+    this.elements[slot] = element;
+    this.generations[slot] = this.generations[slot] || 0;
+    element.nahodnaHandle = this.generations[slot] * this.slots + slot;
+    return element.nahodnaHandle;
   },
 
-  get: function (handle) { return this.elements[handle]; },
+  // The element of the handle; null for 0, which stands for no element.
+  get: function (handle) {
+    if (!handle) return null;
+    var element = this.elements[handle % this.slots];
+    if (!element || element.nahodnaHandle !== handle) throw new Error('The element handle ' + handle + ' outlived its element');
+    return element;
+  },
 
   // The element's handle, or 0 for an element that is not in the table.
   handleOf: function (element) { return (element && element.nahodnaHandle) || 0; },
@@ -39,9 +57,14 @@ Module.dom = {
     this.whenForgotten(handle, function () { element.removeEventListener(type, listener); });
   },
 
+  // Takes the element out of the page and forgets it.
+  remove: function (handle) {
+    this.get(handle).remove();
+    this.forget(handle);
+  },
+
   forget: function (handle) {
     var element = this.get(handle);
-    if (!element) return;
     var inside = element.getElementsByTagName('*');
     for (var i = 0; i < inside.length; ++i) if (inside[i].nahodnaHandle) this.release(inside[i]);
     this.release(element);
@@ -50,8 +73,10 @@ Module.dom = {
   release: function (element) {
     (element.nahodnaEnds || []).forEach(function (end) { end(); });
     delete element.nahodnaEnds;
-    this.elements[element.nahodnaHandle] = null;
-    this.free.push(element.nahodnaHandle);
+    var slot = element.nahodnaHandle % this.slots;
+    this.elements[slot] = null;
+    this.generations[slot] = (this.generations[slot] + 1) % 2048;
+    this.free.push(slot);
     delete element.nahodnaHandle;
   },
 
@@ -105,6 +130,27 @@ Module.dom = {
       last = isDouble ? null : {time: event.timeStamp, x: event.clientX, y: event.clientY};
       return isDouble;
     };
+  },
+
+  // A Space let go on the control of that handle clicks it, as the
+  // browser's own button and check box do while the control shows itself
+  // pressed (:active). Chromium, though, ends that pressed state when the
+  // press that a tap shows (for at least 150 ms) ends, and a Space pressed
+  // meanwhile would be let go with no click: the page clicks the control
+  // itself then, in place of the browser. A press or release whose default
+  // the page prevented clicks nothing.
+  spaceClicks: function (handle) {
+    var control = this.get(handle), pressed = null;
+    this.listen(handle, 'keydown', function (event) { if (event.key === ' ' && !event.repeat) pressed = event; });
+    this.listen(handle, 'blur', function () { pressed = null; });
+    this.listen(handle, 'keyup', function (event) {
+      var down = pressed;
+      if (event.key !== ' ' || !down) return;
+      pressed = null;
+      if (down.defaultPrevented || event.defaultPrevented || control.matches(':active')) return;
+      event.preventDefault();
+      control.click();
+    });
   },
 
   // A press of the left button, a finger or a pen on `target` gives

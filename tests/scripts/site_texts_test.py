@@ -8,7 +8,7 @@ import sys
 import tempfile
 import unittest
 
-TOOL = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else "platform/web/SiteTexts.py")
+TOOL = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else "tools/SiteTexts.py")
 TEXTS = ["t10_uvod.txt", "t10_Butt1.txt", "t10_Img1.txt", "t10_Img1_dole.txt"]
 BOM = b"\xef\xbb\xbf"
 

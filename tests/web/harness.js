@@ -125,9 +125,9 @@ class Session {
     const window = new Window(await this.openPage(url, {scale: deviceScale, ...options}), copy, this);
     window.form = form;
     window.gate = gate;
-    if (holdWasm) await window.until(() => !!document.querySelector('.window-place'));
-    else if (expectErrorBox) await window.until(() => !!document.querySelector('dialog.error-box[open]'));
-    else if (expectNotice) await window.until(() => !!document.querySelector('.notice'));
+    if (holdWasm) await window.untilStarted(() => !!document.querySelector('.window-place'));
+    else if (expectErrorBox) await window.untilStarted(() => !!document.querySelector('dialog.error-box[open]'));
+    else if (expectNotice) await window.untilStarted(() => !!document.querySelector('.notice'));
     else await window.untilShown();
     return window;
   }
@@ -282,12 +282,16 @@ class Window {
   // The surface's pixels in an area of client pixels, as 0xRRGGBB values:
   // for each client pixel, the device pixel of the canvas under its centre,
   // so that a test reads the same client pixels at any device pixel ratio.
+  // The page's own mapping (DevicePixelsWeb.js) says which that is, at the
+  // ratio the canvas was fitted to, which a zoom changes only once the
+  // surface is fitted anew.
   async pixels(left, top, width, height) {
     return this.evaluate((form, l, t, w, h) => {
-      const device = (v) => Math.floor((v + 0.5) * window.devicePixelRatio);
+      const canvas = document.querySelector(`#${form} .surface`);
+      const device = (v) => Module.devicePixels.under(canvas, v);
       const x0 = device(l), y0 = device(t);
       const across = device(l + w - 1) - x0 + 1, down = device(t + h - 1) - y0 + 1;
-      const data = document.querySelector(`#${form} .surface`).getContext('2d').getImageData(x0, y0, across, down).data;
+      const data = canvas.getContext('2d').getImageData(x0, y0, across, down).data;
       const out = [];
       for (let y = t; y < t + h; ++y) {
         for (let x = l; x < l + w; ++x) {
@@ -318,11 +322,18 @@ class Window {
 
   // Waits until the function of the page holds; a broken test then fails
   // instead of hanging.
-  async until(predicate, ...args) {
+  async until(predicate, ...args) { await this.untilWithin(5000, predicate, ...args); }
+
+  // The same, for as long as a page's start may take: the load of the page,
+  // its fonts and the program and the program's compiling take a browser on
+  // a busy machine far longer than the effect of one step.
+  async untilStarted(predicate, ...args) { await this.untilWithin(60000, predicate, ...args); }
+
+  async untilWithin(milliseconds, predicate, ...args) {
     // The answer is made a boolean in the page: an element, say, does not
     // cross every engine's protocol as something true.
     const holds = new Function('...args', `return !!(${predicate})(...args);`);
-    const deadline = Date.now() + 5000;
+    const deadline = Date.now() + milliseconds;
     while (!(await this.evaluate(holds, ...args))) {
       if (Date.now() > deadline) throw new Error(`timed out waiting for ${predicate}`);
       await new Promise((resolve) => setTimeout(resolve, 20));
@@ -360,7 +371,7 @@ class Window {
   }
 
   // Waits until the program's window is shown.
-  async untilShown() { await this.until(formShown, this.form); }
+  async untilShown() { await this.untilStarted(formShown, this.form); }
 
   // Lets the .wasm held back by open's holdWasm go on, and waits for the window.
   async releaseWasm() {

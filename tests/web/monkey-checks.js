@@ -66,7 +66,8 @@ function readWindow(query) {
   }
   const surface = form.querySelector('.surface');
   const image = surface.getContext('2d').getImageData(0, 0, surface.width, surface.height);
-  const device = (v) => Math.floor((v + 0.5) * window.devicePixelRatio);
+  // The client pixel's device pixel by the page's own mapping (DevicePixelsWeb.js).
+  const device = (v) => Module.devicePixels.under(surface, v);
   const at = (x, y) => {
     const i = (device(y) * image.width + device(x)) * 4;
     return image.data[i] << 16 | image.data[i + 1] << 8 | image.data[i + 2];

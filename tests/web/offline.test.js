@@ -101,3 +101,21 @@ test('a new build replaces the kept program at the next visit with a network', a
     await window.close();
   }
 });
+
+// A worker whose install fails (a file it keeps missing on the server) is
+// given up by the browser; the page says so in its console rather than
+// silently no longer opening offline.
+test('a worker that cannot keep the site\'s files is reported in the console', async (t) => {
+  const window = await session.open(session.copySite({'stop.svg': null}));
+  try {
+    if (window.problems === null) return t.skip('the engine\'s automation reports nothing of the page\'s console');
+    const reported = () => window.problems.some((problem) => /will not open offline/.test(problem));
+    const deadline = Date.now() + 10000;
+    while (!reported() && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.deepEqual(window.problems, ['Náhodná čísla will not open offline: its service worker sw.js could not ' +
+                                       'keep the site\u2019s files, one of which may be missing on the server.']);
+    assert.equal(await window.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active))), false);
+  } finally {
+    await window.close();
+  }
+});

@@ -135,6 +135,30 @@ describe('button and check box', () => {
     });
   }
 
+  // Chromium shows a tap's press for at least 150 ms and then ends the
+  // control's pressed state, with which the browser's click at the release
+  // of a Space pressed meanwhile was lost. The Space is held as a person's
+  // press lasts, so that the tap's press ends while it is down.
+  const quickSpaces = [
+    {what: 'the button draws', x: Button1.left + 100, y: Button1.top + 40, after: (w) => drawn(w), expected: 2},
+    {what: 'the check box toggles', x: CheckBox1.left + 6, y: CheckBox1.top + 8, after: (w) => w.checked(), expected: false},
+  ];
+  for (const c of quickSpaces) {
+    test(`a Space held from straight after a tap: ${c.what} again`, async (t) => {
+      if (session.skipWithout(t, 'touch')) return;
+      const window = await session.open(session.copySite());
+      try {
+        await window.tap(c.x, c.y);
+        await window.keyDown('Space');
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        await window.keyUp('Space');
+        assert.equal(await c.after(window), c.expected);
+      } finally {
+        await window.close();
+      }
+    });
+  }
+
   test('the error box hands the focus back to the clicked button, on which Space draws again', async () => {
     const window = await session.open(session.copySite({'t10_Butt1.txt': null}));
     try {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# Writes the web fonts, fonts.css and ServedFaces.inc; called by nahodna_add_web_site (platform/web/CMakeLists.txt).
 """Writes the web fonts that the page fetches, from the whole faces that it
 serves (as ServedFace.py writes them): each face split into WOFF2 subsets
 by script, a style sheet whose @font-face rules give each subset its

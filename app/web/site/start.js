@@ -245,11 +245,32 @@
   if ('serviceWorker' in navigator) {
     // Once the window stands (started, below), so that the worker's fetches
     // come after it; a registered worker is checked for a new build at every visit.
+    // A worker that cannot keep the site's files (one of them missing on
+    // the server, say) is given up by the browser, and the page would no
+    // longer open offline without a word: that is said in the console.
     registerWorker = function () {
       navigator.serviceWorker.register('sw.js').then(function (registration) {
+        watchInstall(registration.installing);
+        registration.addEventListener('updatefound', function () { watchInstall(registration.installing); });
         if (registration.active) return registration.update();
-      }).catch(function () {});
+      }).catch(function (error) { notOffline('its service worker sw.js could not be registered: ' + error); });
     };
+    // An install that fails leaves its worker redundant before it has been
+    // installed. The browser tells of the installing worker twice (the
+    // registration has it, and its event comes after): it is watched once.
+    var watched = [];
+    var watchInstall = function (worker) {
+      if (!worker || watched.indexOf(worker) >= 0) return;
+      watched.push(worker);
+      var kept = false;
+      worker.addEventListener('statechange', function () {
+        if (worker.state === 'redundant' && !kept) {
+          notOffline('its service worker sw.js could not keep the site\u2019s files, one of which may be missing on the server');
+        }
+        kept = kept || worker.state !== 'redundant';
+      });
+    };
+    var notOffline = function (why) { console.error('Náhodná čísla will not open offline: ' + why + '.'); };
     // A new build's worker takes the page over as soon as it has its files;
     // a page whose program has not started yet loads anew, all from it.
     navigator.serviceWorker.addEventListener('controllerchange', function () { if (!settled) location.reload(); });

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# Writes .br and .gz copies of the site's files; called by nahodna_add_web_site (platform/web/CMakeLists.txt).
 """Writes a Brotli (.br) and a gzip (.gz) copy beside each file given, for a
 server that sends a browser the compressed copy it accepts (serve-web.py
 does; so do nginx's gzip_static and brotli_static). The texts are left

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# Writes the site's sw.js with its version; called by nahodna_add_web_site (platform/web/CMakeLists.txt).
 """Writes the site's service worker from its source, with its version: the
 SHA-256 of every file of the site folder that the worker may keep (all but
 the texts, which a teacher edits in place, the compressed copies and the

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Copies the four texts into the site folder for the site target of
-platform/web/CMakeLists.txt, and keeps each one that was changed there since
-the build last wrote it: a teacher edits the served texts in place, and
+# Writes the program's texts into the site, keeping edited ones; called by nahodna_add_web_site (platform/web/CMakeLists.txt).
+"""Copies the program's texts into the site folder, and keeps each one that
+was changed there since the build last wrote it: a teacher edits the served texts in place, and
 scripts/run-web.sh builds at every start. RECORD, a file of the build folder
 outside the site, holds the SHA-256 of each text as the build last wrote it.
 A served text is replaced only when it still matches its record, or when it

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# Writes the served copy of Tahoma; called by the program's site build (app/web/CMakeLists.txt).
 """Writes the copy of a TrueType face that the page serves, made to measure
 and draw in every browser as Windows GDI measures and draws it.
 
