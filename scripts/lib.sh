@@ -38,14 +38,18 @@ refresh_package_lists() {
 # of the installing, with the file or package being done. apt's full output
 # goes to a log, printed at the end if it fails.
 apt_install() {
-  local log status=0
+  local log status=0 line_by_line=()
   log=$(mktemp)
+  # mawk, Debian's awk, reads a pipe in blocks and so would show apt's
+  # status lines minutes late, in bursts; -W interactive makes it read each
+  # line as it comes.
+  if awk -W version 2>/dev/null | grep -q '^mawk'; then line_by_line=(-W interactive); fi
   (
     code=0
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o APT::Status-Fd=3 "$@" \
       3>&1 >"$log" 2>&1 || code=$?
     echo "apt-get-exit:$code"
-  ) | awk -v apt_log="$log" '
+  ) | awk "${line_by_line[@]}" -v apt_log="$log" '
       # apt writes its summary (how many packages, the download, the disk
       # space) to its log before its first status line; if it is not there
       # yet, it is shown at the end.

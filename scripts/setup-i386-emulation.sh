@@ -9,7 +9,8 @@
 #     from the release's backports suite, added beside its own suites from
 #     the same mirror, with qemu-user taken from there alone (Debian 12's
 #     own qemu 7.2 cannot start wine's first process);
-#  2. the i386 architecture and wine32;
+#  2. the i386 architecture and wine32, with wine32-preloader where wine32's
+#     loader is position-independent (Debian 13's);
 #  3. the kernel's binfmt_misc entry that hands 32-bit x86 programs to
 #     qemu-i386, made again on every run, since it is gone after a reboot;
 #  4. a tiny 32-bit program, which must run.
@@ -124,6 +125,20 @@ if ! dpkg-query -W -f='${Status}\n' wine32:i386 2>/dev/null | grep -c "install o
   apt_install wine32:i386 || fail "apt-get install wine32:i386"
 fi
 [ -x /usr/lib/wine/wine ] || fail "wine32 installs no /usr/lib/wine/wine"
+# A position-independent 32-bit program is mapped at 0x400000, by the kernel
+# as by qemu-i386 (ELF_ET_DYN_BASE): a loader built so sits where a Windows
+# program without relocations, such as any NSIS installer, must be loaded,
+# and wine cannot start that program (status c0000018). wine's preloader, a
+# program at a fixed address, keeps that range free for Windows programs and
+# loads the loader elsewhere; Debian ships it apart, as wine32-preloader.
+step='wine32-preloader'
+# The ELF header's e_type, at byte 16: 3 for a position-independent program.
+if [ "$(od -An -tu2 -j16 -N2 /usr/lib/wine/wine | tr -d ' ')" = 3 ] &&
+   ! dpkg-query -W -f='${Status}\n' wine32-preloader:i386 2>/dev/null | grep -c "install ok installed" >/dev/null; then
+  echo "installing wine32-preloader:i386: wine32's loader is position-independent"
+  apt_install "wine32-preloader:i386=$(dpkg-query -W -f='${Version}' wine32:i386)" ||
+    fail "apt-get install wine32-preloader:i386"
+fi
 
 step='binfmt_misc entry for 32-bit x86 programs'
 binfmt=/proc/sys/fs/binfmt_misc

@@ -29,6 +29,11 @@
 #                   unless given); without root, WORK/RELEASE must exist, and
 #                   its clone is brought to REF first, its builds kept
 #   --shell         an interactive shell in the root, with everything mounted
+#   --display N     the X display of the run step; the root's xvfb-run -a
+#                   starts at N+1 (its /tmp is not the machine's, so it sees
+#                   none of the machine's lock files, while the displays'
+#                   abstract sockets are the machine's): for a shared machine,
+#                   or two roots side by side (a free one picked unless given)
 #
 # The kernel's binfmt_misc entry for 32-bit x86 programs, which test.sh's
 # scripts/setup-i386-emulation.sh registers, is one for every root and the
@@ -37,7 +42,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 repository=$(git -C "$here" rev-parse --show-toplevel)
-ref=HEAD shared='' steps=root,run,web,test shell=no
+ref=HEAD shared='' steps=root,run,web,test shell=no run_display=''
 usage() { sed -n 's/^# Usage: //p; /^#   --/s/^# //p' "$0" >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case $1 in
@@ -45,6 +50,7 @@ while [ $# -gt 0 ]; do
     --shared) shared=$2; shift 2 ;;
     --steps) steps=$2; shift 2 ;;
     --shell) shell=yes; shift ;;
+    --display) run_display=$2; shift 2 ;;
     -*) usage ;;
     *) break ;;
   esac
@@ -148,6 +154,19 @@ make_root() {
   cp -a "$shared" "$root/root/shared"
 }
 
+# Lock files in the root's /tmp for xvfb-run's displays from 99 up to the
+# run step's, so that the root's xvfb-run -a, which looks only at lock files,
+# starts above it instead of on a display that the machine or another root
+# has. Each names a process that cannot exist (above the kernel's largest
+# process id), so that an X server that meets one takes it as stale.
+claim_displays_below_run_display() {
+  local number
+  [ -n "$run_display" ] || return 0
+  for ((number = 99; number <= run_display; number++)); do
+    printf '%10d\n' 4194304 >"$root/tmp/.X$number-lock"
+  done
+}
+
 # The clone of a root that is there brought to the tree asked for, its
 # builds kept, for steps run again after a change.
 update_clone() {
@@ -183,7 +202,12 @@ start_in_root() {
 # the root's programs reach through its abstract socket.
 step_run() {
   local log=$1 display waited=0
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$log.display" 2>/dev/null &
+  if [ -n "$run_display" ]; then
+    Xvfb ":$run_display" -nolisten tcp -screen 0 1280x1024x24 2>/dev/null &
+    echo "$run_display" >"$log.display"
+  else
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$log.display" 2>/dev/null &
+  fi
   xvfb_pid=$!
   while [ ! -s "$log.display" ] && [ $waited -lt 30 ]; do sleep 1; waited=$((waited + 1)); done
   display=:$(cat "$log.display")
@@ -291,6 +315,7 @@ try_release() {
     update_clone >>"$logs/0-root.log" 2>&1 || { echo "$line the clone could not be brought to $ref, see $logs/0-root.log" | tee -a "$summary"; release_root; return 1; }
     line="$line clone at $(git -C "$repository" rev-parse --short "$commit")"
   fi
+  claim_displays_below_run_display
   if [ "$shell" = yes ]; then
     in_root bash -i || true
   fi

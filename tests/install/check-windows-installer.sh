@@ -35,16 +35,14 @@ require_windows_builds "$builds"
 
 installer=$("$source/scripts/package-windows-installer.sh" "$builds" "$work/out")
 echo "installer: $(basename "$installer"), $(wc -c <"$installer") bytes"
-# Debian 13's wine32 has a position-independent loader, which qemu-i386 maps
-# at 0x400000, as the kernel does any such 32-bit program: the one address
-# an NSIS installer, whose relocations are stripped, can be loaded at. Wine
-# then cannot start the installer (status c0000018) in either prefix, since
-# wine64 hands 32-bit programs to that loader; the installer is not at fault.
-if [ "$(od -An -tu2 -j16 -N2 /usr/lib/wine/wine | tr -d ' ')" = 3 ] &&
-   i686-w64-mingw32-objdump -p "$installer" | grep -q 'relocations stripped'; then
-  echo "wine32's loader /usr/lib/wine/wine is position-independent and takes the address 0x400000," \
-    "where the installer, its relocations stripped, must be loaded: this wine cannot start it"
-  exit 77
+# A position-independent wine32 loader (Debian 13's) is mapped at 0x400000,
+# the one address an NSIS installer, its relocations stripped, can be loaded
+# at; only wine's preloader keeps that address free (status c0000018
+# without it, in either prefix, since wine64 hands 32-bit programs to that
+# loader). scripts/setup-i386-emulation.sh installs it where it is needed.
+if [ "$(od -An -tu2 -j16 -N2 /usr/lib/wine/wine | tr -d ' ')" = 3 ] && [ ! -e /usr/lib/wine/wine-preloader ]; then
+  broken "wine32's loader /usr/lib/wine/wine is position-independent and wine-preloader is missing," \
+    "so wine cannot start the installer: run scripts/setup-i386-emulation.sh as root (package wine32-preloader)"
 fi
 mkdir -p "$shots"
 # Wine keeps the display that a prefix was first started with.

@@ -55,6 +55,14 @@ echo "2 upgraded, 3 newly installed, 0 to remove and 0 not upgraded."
 echo "Need to get 12.5 MB of archives."
 for percent in 0 33.3 66.7 100; do echo "dlstatus:1:$percent:Retrieving file 1 of 3" >&"$fd"; done
 for percent in 5 50 95; do echo "pmstatus:libfoo1:amd64:$percent:Installing libfoo1 (amd64)" >&"$fd"; done
+# With APT_SHOWN set, it waits after its status lines until their
+# progress is in the file APT_SHOWN names, as a user watching the
+# install would see it, and notes in APT_SHOWN.late if it never came
+# while apt was still running.
+if [ -n "${APT_SHOWN:-}" ]; then
+  for _ in $(seq 200); do grep -q 'downloading' "$APT_SHOWN" && break; sleep 0.1; done
+  grep -q 'downloading' "$APT_SHOWN" || touch "$APT_SHOWN.late"
+fi
 [ "${APT_STATUS:-0}" -eq 0 ] || echo "E: Unable to fetch some archives"
 exit "${APT_STATUS:-0}"
 STANDIN
@@ -67,6 +75,10 @@ for line in 'downloading  33%  Retrieving file 1 of 3' 'downloading 100%' \
 done
 [ "$(grep -c 'downloading' <<<"$output")" -eq 3 ] ||
   fail "the download's 0 % is shown, or a tenth twice: $output"
+
+# Each status line is shown while apt runs, not only once it has ended.
+APT_SHOWN=$work/shown.txt apt_install foo >"$work/shown.txt" 2>&1 || fail "the watched install failed"
+[ ! -e "$work/shown.txt.late" ] || fail "apt's progress was shown only after apt had ended"
 
 if output=$(APT_STATUS=100 apt_install foo 2>&1); then
   fail "a failed install is reported as success: $output"
