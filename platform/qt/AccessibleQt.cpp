@@ -290,13 +290,7 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
   native.untold.resize(native.natives.size());
   native.untold[index].Name |= changes.Name;
   native.untold[index].Description |= changes.Description;
-  if (!native.quiet) {
-    native.quiet = std::make_unique<QTimer>();
-    native.quiet->setSingleShot(true);
-    native.quiet->setInterval(AnnouncerQuietMilliseconds);
-    QObject::connect(native.quiet.get(), &QTimer::timeout, widget, [widget] { TellChanges(widget); });
-  }
-  native.quiet->start();
+  WaitForQuiet(native.quiet, widget, [widget] { TellChanges(widget); });
 }
 
 void AnnounceWaitingChanges() {

@@ -190,13 +190,17 @@ void AnnounceForForm(QWidget* form, std::size_t child, const QString& text) {
     });
   }
   announcer.pending.emplace_back(child, text);
-  if (!announcer.quiet) {
-    announcer.quiet = std::make_unique<QTimer>();
-    announcer.quiet->setSingleShot(true);
-    announcer.quiet->setInterval(AnnouncerQuietMilliseconds);
-    QObject::connect(announcer.quiet.get(), &QTimer::timeout, form, [form] { SayWaiting(form); });
+  WaitForQuiet(announcer.quiet, form, [form] { SayWaiting(form); });
+}
+
+void WaitForQuiet(std::unique_ptr<QTimer>& quiet, QObject* form, std::function<void()> tell) {
+  if (!quiet) {
+    quiet = std::make_unique<QTimer>();
+    quiet->setSingleShot(true);
+    quiet->setInterval(AnnouncerQuietMilliseconds);
+    QObject::connect(quiet.get(), &QTimer::timeout, form, std::move(tell));
   }
-  announcer.quiet->start();
+  quiet->start();
 }
 
 void AnnounceWaitingTexts() {

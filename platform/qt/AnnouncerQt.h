@@ -4,6 +4,11 @@ class QString;
 class QWidget;
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QTimer;
 
 // Has screen readers say a text for a child of a form widget now, whatever
 // has the focus. The texts handed over while the program handles one event
@@ -18,6 +23,10 @@ void AnnounceForForm(QWidget* form, std::size_t child, const QString& text);
 // over only once the presses pause is the one that is said, the last digit,
 // and the older ones are never handed over.
 constexpr int AnnouncerQuietMilliseconds = 150;
+
+// Starts the form's wait for its changes to pause again, made in `quiet` at
+// the first call; `tell` runs once they have paused that long.
+void WaitForQuiet(std::unique_ptr<QTimer>& quiet, QObject* form, std::function<void()> tell);
 
 // Hands over at once what every form has waiting: an error box about to open
 // comes after the digit of the press that opened it, not in its middle.

@@ -22,7 +22,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from session import Session, wait_until  # noqa: E402
+from session import Session, end_process, wait_until  # noqa: E402
 
 PROGRAM = DATA = LOCALE = None
 SESSION = None
@@ -111,8 +111,7 @@ def start_program(folder, window_first=True):
 
 
 def stop_program(process):
-    process.terminate()
-    process.wait(10)
+    end_process(process, 10)
     SESSION.settle()
 
 
@@ -156,6 +155,19 @@ class Flow(unittest.TestCase):
         said = self.said_after(mark, how)
         self.assertTrue(said[-1] == digit or bare(said[-1]).startswith(digit), "last said %r" % said[-1])
         return said
+
+    def assertRepeatedDigitHeard(self):
+        """Presses Space until a digit comes twice in a row, each heard; the
+        repeated one must be heard again."""
+        previous = None
+        for _ in range(MOST_PRESSES):
+            mark, digit = self.press(lambda: SESSION.key("space"))
+            SESSION.wait_for_speech(mark, lambda u: bare(u.text) == digit, "the digit %s" % digit)
+            if digit == previous:
+                self.assertDigitHeard(mark, digit, "space drawing %s again" % digit)
+                return
+            previous = digit
+        self.fail("no digit came twice in a row in %d presses" % MOST_PRESSES)
 
     # The program's window or page under test, with digit() and counts()
     # as its accessibility tree tells them: set by each flow's class.
@@ -213,15 +225,7 @@ class HeardWindow(Flow):
             self.assertDigitHeard(*self.press(lambda: SESSION.key(key)), key)
         x, y = self.window.centre(pyatspi.ROLE_PUSH_BUTTON)
         self.assertDigitHeard(*self.press(lambda: SESSION.click(x, y)), "a click on the button")
-        previous = None
-        for _ in range(MOST_PRESSES):
-            mark, digit = self.press(lambda: SESSION.key("space"))
-            SESSION.wait_for_speech(mark, lambda u: bare(u.text) == digit, "the digit %s" % digit)
-            if digit == previous:
-                self.assertDigitHeard(mark, digit, "space drawing %s again" % digit)
-                return
-            previous = digit
-        self.fail("no digit came twice in a row in %d presses" % MOST_PRESSES)
+        self.assertRepeatedDigitHeard()
 
     def test_4_where_am_i_on_the_button_says_the_counts(self):
         counts = self.window.counts()

@@ -98,13 +98,7 @@ class Session:
 
     def stop(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            end_process(process, 5)
         self.processes = []
         if self.folder and not os.environ.get("NAHODNA_SCREENREADER_KEEP"):
             shutil.rmtree(self.folder, ignore_errors=True)
@@ -304,6 +298,19 @@ class Session:
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+
+
+def end_process(process, patience):
+    """Asks the process to end, and kills it if it has not within patience
+    seconds."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(patience)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def shell_word(text):

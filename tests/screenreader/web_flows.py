@@ -28,12 +28,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import qt_flows  # noqa: E402
 from qt_flows import Flow, bare, first_line, orca_words  # noqa: E402
-from session import Session  # noqa: E402
+from session import Session, end_process  # noqa: E402
 
 SITE = ENGINE = LOCALE = None
 SESSION = None
 SERVE = os.path.join(HERE, "..", "..", "scripts", "serve-web.py")
-MOST_PRESSES = qt_flows.MOST_PRESSES
 TEXT_FILES = qt_flows.TEXT_FILES
 
 
@@ -168,14 +167,8 @@ def open_page(site_folder, site, window_first=True):
 
 
 def close_page(server, browser):
-    browser.terminate()
-    try:
-        browser.wait(15)
-    except subprocess.TimeoutExpired:
-        browser.kill()
-        browser.wait()
-    server.terminate()
-    server.wait(10)
+    end_process(browser, 15)
+    end_process(server, 10)
     SESSION.settle()
 
 
@@ -215,15 +208,7 @@ class HeardPage(Flow):
             self.assertDigitHeard(*self.press(lambda: SESSION.key(key)), key)
         x, y = self.page.centre("Button1")
         self.assertDigitHeard(*self.press(lambda: SESSION.click(x, y)), "a click on the button")
-        previous = None
-        for _ in range(MOST_PRESSES):
-            mark, digit = self.press(lambda: SESSION.key("space"))
-            SESSION.wait_for_speech(mark, lambda u: bare(u.text) == digit, "the digit %s" % digit)
-            if digit == previous:
-                self.assertDigitHeard(mark, digit, "space drawing %s again" % digit)
-                return
-            previous = digit
-        self.fail("no digit came twice in a row in %d presses" % MOST_PRESSES)
+        self.assertRepeatedDigitHeard()
 
     def setUp(self):
         # Each flow but the Tab round starts on the button, where the one
