@@ -7,7 +7,7 @@
 //     an image with its name and description; neither takes the focus
 // [x] a windowed control's name and description set on its widget
 // [x] name and description changes announced as Qt's change events, once
-//     the form's changes pause
+//     the form's changes pause, after the texts said for the form
 // [x] a point's child found by the layer's rule
 // [x] announced texts said whatever has the focus (AnnouncerQt.h)
 
@@ -201,12 +201,24 @@ QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
-// Qt announces each text it is given, changed or not.
-void HandTexts(QWidget* widget, const TAccessibleChild& child) {
+// Sets a widget's description without Qt telling screen readers of it: Qt
+// tells a change the moment it is set.
+void SetDescriptionUntold(QWidget* widget, const QString& description) {
+  const QAccessible::UpdateHandler telling = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+  widget->setAccessibleDescription(description);
+  QAccessible::installUpdateHandler(telling);
+}
+
+// Hands a windowed control's texts to its widget, so that it answers with
+// them at once; gives whether its description changed, to be told later.
+// Qt announces each text it is given, changed or not, hence the checks.
+bool HandTexts(QWidget* widget, const TAccessibleChild& child) {
   const QString name = ToQString(child.Name());
   const QString description = ToQString(child.Description());
   if (widget->accessibleName() != name) widget->setAccessibleName(name);
-  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+  if (widget->accessibleDescription() == description) return false;
+  SetDescriptionUntold(widget, description);
+  return true;
 }
 
 void Announce(PaintedPartAccessible* part, QAccessible::Event change) {
@@ -231,11 +243,17 @@ void TellChanges(QWidget* form) {
   if (found == NativeForms().end()) return;
   NativeForm& native = found->second;
   const std::vector<TAccessibleChanges> untold = std::exchange(native.untold, {});
+  if (untold.empty()) return;
+  AnnounceWaitingTexts();
   for (std::size_t index = 0; index < untold.size(); ++index) {
-    PaintedPartAccessible* part = native.natives[index].part;
-    if (!part) continue;
-    if (untold[index].Name) Announce(part, QAccessible::NameChanged);
-    if (untold[index].Description) Announce(part, QAccessible::DescriptionChanged);
+    const NativeChild& child = native.natives[index];
+    if (child.widget && untold[index].Description) {
+      QAccessibleEvent event(child.widget.data(), QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+    if (!child.part) continue;
+    if (untold[index].Name) Announce(child.part, QAccessible::NameChanged);
+    if (untold[index].Description) Announce(child.part, QAccessible::DescriptionChanged);
   }
 }
 
@@ -267,14 +285,14 @@ void ExposeNatively(TForm& form, std::shared_ptr<const TAccessibleChildren> chil
   QObject::connect(widget, &QObject::destroyed, [widget] { ForgetNativeForm(widget); });
 }
 
-// Each press changes the digit's name and the chart's description. Told at
-// once, while Space is held, their events fill Orca's (43) queue past the
-// 50 at which it drops, as a flood, the announcement of an object that has
-// no focus: the last digit went unsaid. So the painted parts' changes are
-// told once the form's changes pause, as the digit is (AnnouncerQt.h); what
-// the parts answer when asked is current all along. A windowed control's
-// texts are handed to its widget at once, as its widget is what answers
-// for it.
+// Each press changes the digit's name, the chart's description and the
+// button's. Told at once, while Space is held, their events fill Orca's (43)
+// queue past the 50 at which it drops, as a flood, the announcement of an
+// object that has no focus: the last digit went unsaid. So the changes are
+// told once the form's changes pause, after the digit (AnnouncerQt.h): Orca
+// 48 reads out a new description of the focused control whole, the
+// button's ten counts, and told first they held back the digit. What the
+// parts and the widgets answer when asked is current all along.
 void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::size_t index,
                       TAccessibleChanges changes) {
   QWidget* widget = NativeWidget(form);
@@ -283,10 +301,11 @@ void AnnounceNatively(TForm& form, const TAccessibleChildren& children, std::siz
   NativeForm& native = found->second;
   const NativeChild& child = native.natives[index];
   if (child.widget) {
-    HandTexts(child.widget, children[index]);
+    changes = {false, HandTexts(child.widget, children[index])};
+  } else if (!child.part) {
     return;
   }
-  if (!child.part) return;
+  if (!changes.Any()) return;
   native.untold.resize(native.natives.size());
   native.untold[index].Name |= changes.Name;
   native.untold[index].Description |= changes.Description;
