@@ -148,12 +148,26 @@ class Flow(unittest.TestCase):
         SESSION.report(mark, what)
         return [u.text for u in SESSION.since(mark)]
 
+    def less_the_counts(self, said):
+        """What was said, less the button's present counts read out at its
+        end: Orca 48 reads a new description of the focused control when it
+        is told, after the digit; Orca 43 does not."""
+        counts = bare(self.shown.counts())
+        while said and bare(said[-1]) == counts:
+            said = said[:-1]
+        return said
+
     def assertDigitHeard(self, mark, digit, how):
-        """The digit is said after the press, and is the last thing said."""
+        """The digit is said after the press, and is the last thing said
+        but for the counts."""
         SESSION.wait_for_speech(mark, lambda u: bare(u.text) == digit or bare(u.text).startswith(digit + ". "),
                                 "the digit %s" % digit)
-        said = self.said_after(mark, how)
+        said = self.less_the_counts(self.said_after(mark, how))
         self.assertTrue(said[-1] == digit or bare(said[-1]).startswith(digit), "last said %r" % said[-1])
+        # Promptly: nothing but the key's echo comes before it.
+        before = said[:next(i for i, u in enumerate(said) if bare(u).startswith(digit))]
+        echoes = {self.words["space"], self.words["return"]}
+        self.assertFalse([u for u in before if bare(u) not in echoes], "said before the digit: %r" % before)
         return said
 
     def assertRepeatedDigitHeard(self):
@@ -263,7 +277,7 @@ class HeardWindow(Flow):
         fragment = file_text(self.folder, "t10_Butt1.txt")
         lines = [line for line in fragment.splitlines() if line.strip()]
         mark, digit = self.press(lambda: SESSION.key("space"))
-        said = self.said_after(mark, "space with the box ticked")
+        said = self.less_the_counts(self.said_after(mark, "space with the box ticked"))
         announced = [u for u in said if lines[0] in u]
         self.assertEqual(len(announced), 1, said)
         self.assertTrue(bare(announced[0]).startswith(digit), "the digit before the fragment: %r" % announced[0])
@@ -272,7 +286,7 @@ class HeardWindow(Flow):
         # The rest of a longer text would come as further utterances.
         self.assertEqual(said[-1], announced[0], "more said after the fragment's first line")
         mark, digit = self.press(lambda: SESSION.key("space"))
-        said = self.said_after(mark, "space again: the same fragment")
+        said = self.less_the_counts(self.said_after(mark, "space again: the same fragment"))
         self.assertFalse([u for u in said if lines[0] in u], "the same fragment announced again")
         self.assertEqual(bare(said[-1]), digit)
         # A click on the chart above its baseline: the chart's fragment.
@@ -291,12 +305,14 @@ class HeardWindow(Flow):
                 # The last digit must come after every key's echo, however
                 # long Orca takes to work through them.
                 digit = self.window.digit()
-                last_is_digit = lambda: SESSION.since(mark) and bare(SESSION.since(mark)[-1].text) == digit
+                def last_is_digit():
+                    said = self.less_the_counts([u.text for u in SESSION.since(mark)])
+                    return said and bare(said[-1]) == digit
                 try:
                     wait_until(last_is_digit, "the last digit %s said last" % digit)
                 except AssertionError:
                     pass
-                said = self.said_after(mark, "space " + how)
+                said = self.less_the_counts(self.said_after(mark, "space " + how))
                 presses = self.total() - before
                 digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
                 self.assertGreater(presses, 5, "space %s pressed the button %d times" % (how, presses))
