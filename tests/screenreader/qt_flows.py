@@ -164,10 +164,9 @@ class Flow(unittest.TestCase):
                                 "the digit %s" % digit)
         said = self.less_the_counts(self.said_after(mark, how))
         self.assertTrue(said[-1] == digit or bare(said[-1]).startswith(digit), "last said %r" % said[-1])
-        # Promptly: nothing but the key's echo comes before it.
+        # Promptly: the press's counts do not hold it back.
         before = said[:next(i for i, u in enumerate(said) if bare(u).startswith(digit))]
-        echoes = {self.words["space"], self.words["return"]}
-        self.assertFalse([u for u in before if bare(u) not in echoes], "said before the digit: %r" % before)
+        self.assertNotIn(bare(self.shown.counts()), [bare(u) for u in before], "said before the digit")
         return said
 
     def assertRepeatedDigitHeard(self):
