@@ -28,7 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import qt_flows  # noqa: E402
 from qt_flows import Flow, bare, first_line, orca_words  # noqa: E402
-from session import Session, end_process  # noqa: E402
+from session import Session, end_process, number_range  # noqa: E402
 
 SITE = ENGINE = LOCALE = None
 SESSION = None
@@ -109,14 +109,19 @@ def copy_of_site(without=()):
 
 
 def serve(site):
-    """The project's serve command for the folder; gives it and its address."""
-    server = subprocess.Popen(["python3", SERVE, site, "--port", "0"], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
-    address = server.stdout.readline().strip()
-    if not address.startswith("http://127.0.0.1:"):
-        server.kill()
-        raise AssertionError("serve-web.py did not start")
-    return server, address
+    """The project's serve command for the folder; gives it and its address.
+    It takes a free port of the system's choosing, or the first free one of
+    NAHODNA_SCREENREADER_PORTS=FIRST-LAST where the machine's ports are
+    shared out."""
+    wanted = os.environ.get("NAHODNA_SCREENREADER_PORTS")
+    for port in (number_range(wanted) if wanted else [0]):
+        server = subprocess.Popen(["python3", SERVE, site, "--port", str(port)], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+        address = server.stdout.readline().strip()
+        if address.startswith("http://127.0.0.1:"):
+            return server, address
+        end_process(server, 5)
+    raise AssertionError("serve-web.py did not start")
 
 
 def browser_command(profile, address):
