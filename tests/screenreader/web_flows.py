@@ -138,6 +138,11 @@ def browser_command(profile, address):
                 "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
                 "--window-position=0,0", "--window-size=1100,900", address]
     os.makedirs(profile)
+    # Firefox loads a hidden New Tab page in the background as it starts;
+    # its "finished loading", which Orca announces and follows, then falls
+    # into the page's own start (an error box as it opens). A learner opens
+    # the page in a browser that has long started: the harness's browser
+    # loads no such page.
     with open(os.path.join(profile, "user.js"), "w") as prefs:
         for name, value in {
                 "browser.shell.checkDefaultBrowser": False, "browser.startup.homepage_override.mstone": "ignore",
@@ -145,7 +150,8 @@ def browser_command(profile, address):
                 "toolkit.telemetry.reportingpolicy.firstRun": False, "app.update.enabled": False,
                 "browser.safebrowsing.malware.enabled": False, "browser.safebrowsing.phishing.enabled": False,
                 "network.captive-portal-service.enabled": False, "network.connectivity-service.enabled": False,
-                "startup.homepage_welcome_url": "", "browser.startup.page": 0}.items():
+                "startup.homepage_welcome_url": "", "browser.startup.page": 0,
+                "browser.newtab.preload": False}.items():
             prefs.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
     return ["firefox-esr", "--no-remote", "--profile", profile, "-width", "1100", "-height", "900", address]
 
