@@ -37,11 +37,15 @@ namespace {
 //
 // Each text comes in a new line element, so that the browser reports an
 // insertion even when the text is the same as before (a digit drawn
-// twice). Orca drops an insertion whose text equals the one it took last,
-// as a duplicate; every other line therefore begins with a no-break space
-// (style.css), which Orca trims before it speaks, so that two lines of the
-// same words never insert the same text. The region empties itself after a
-// while, so that the reading mode does not meet old news at the window's end.
+// twice). Orca drops an insertion whose text equals the last one it took
+// into its queue, as a duplicate, and in Chromium it goes by the inserted
+// text alone. A line therefore begins with a run of no-break spaces, one
+// longer than the line before's, up to fifteen and then none again: screen
+// readers trim them before they speak. Two lines apart was not enough:
+// lines replaced before Orca got to them never reach its queue (fast
+// presses), and the last digit then equalled the one it took last, and
+// went unsaid. The region empties itself after a while, so that the
+// reading mode does not meet old news at the window's end.
 EM_JS(void, spoken_say, (int region, const char16_t* text, int length), {
   var element = Module.dom.get(region);
   if (!element.nahodnaEventOpen) {
@@ -70,10 +74,9 @@ EM_JS(void, spoken_prepare, (int region), {
   element.nahodnaSay = function () {
     if (!element.nahodnaTexts || (held.size && performance.now() - lastStroke < 1000)) return;
     var line = document.createElement('div');
-    line.textContent = element.nahodnaTexts.join('. ');
+    element.nahodnaLines = ((element.nahodnaLines || 0) + 1) % 16;
+    line.textContent = '\u00a0'.repeat(element.nahodnaLines) + element.nahodnaTexts.join('. ');
     delete element.nahodnaTexts;
-    element.nahodnaTurn = !element.nahodnaTurn;
-    if (element.nahodnaTurn) line.className = 'again';
     element.replaceChildren(line);
     clearTimeout(element.nahodnaEmptying);
     element.nahodnaEmptying = setTimeout(function () { element.replaceChildren(); }, 5000);

@@ -28,7 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import qt_flows  # noqa: E402
 from qt_flows import Flow, bare, first_line, orca_words  # noqa: E402
-from session import Session, end_process  # noqa: E402
+from session import Session, end_process, number_range  # noqa: E402
 
 SITE = ENGINE = LOCALE = None
 SESSION = None
@@ -109,14 +109,19 @@ def copy_of_site(without=()):
 
 
 def serve(site):
-    """The project's serve command for the folder; gives it and its address."""
-    server = subprocess.Popen(["python3", SERVE, site, "--port", "0"], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
-    address = server.stdout.readline().strip()
-    if not address.startswith("http://127.0.0.1:"):
-        server.kill()
-        raise AssertionError("serve-web.py did not start")
-    return server, address
+    """The project's serve command for the folder; gives it and its address.
+    It takes a free port of the system's choosing, or the first free one of
+    NAHODNA_SCREENREADER_PORTS=FIRST-LAST where the machine's ports are
+    shared out."""
+    wanted = os.environ.get("NAHODNA_SCREENREADER_PORTS")
+    for port in (number_range(wanted) if wanted else [0]):
+        server = subprocess.Popen(["python3", SERVE, site, "--port", str(port)], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, text=True)
+        address = server.stdout.readline().strip()
+        if address.startswith("http://127.0.0.1:"):
+            return server, address
+        end_process(server, 5)
+    raise AssertionError("serve-web.py did not start")
 
 
 def browser_command(profile, address):
@@ -133,6 +138,11 @@ def browser_command(profile, address):
                 "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
                 "--window-position=0,0", "--window-size=1100,900", address]
     os.makedirs(profile)
+    # Firefox loads a hidden New Tab page in the background as it starts;
+    # its "finished loading", which Orca announces and follows, then falls
+    # into the page's own start (an error box as it opens). A learner opens
+    # the page in a browser that has long started: the harness's browser
+    # loads no such page.
     with open(os.path.join(profile, "user.js"), "w") as prefs:
         for name, value in {
                 "browser.shell.checkDefaultBrowser": False, "browser.startup.homepage_override.mstone": "ignore",
@@ -140,7 +150,8 @@ def browser_command(profile, address):
                 "toolkit.telemetry.reportingpolicy.firstRun": False, "app.update.enabled": False,
                 "browser.safebrowsing.malware.enabled": False, "browser.safebrowsing.phishing.enabled": False,
                 "network.captive-portal-service.enabled": False, "network.connectivity-service.enabled": False,
-                "startup.homepage_welcome_url": "", "browser.startup.page": 0}.items():
+                "startup.homepage_welcome_url": "", "browser.startup.page": 0,
+                "browser.newtab.preload": False}.items():
             prefs.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
     return ["firefox-esr", "--no-remote", "--profile", profile, "-width", "1100", "-height", "900", address]
 
