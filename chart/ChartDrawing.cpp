@@ -26,10 +26,16 @@ void DrawChartFrame(TCanvas& canvas) {
     canvas.TextOut(ColumnCentre(digit), DigitChart.OriginY + kColumnOffset, IntToStr(digit));
 }
 
+TBarPlace BarPlace(int digit, int count) {
+  const int centre = ColumnCentre(digit);
+  return {.Left = centre - DigitChart.BarHalfWidth,
+          .Right = centre + DigitChart.BarHalfWidth,
+          .Baseline = DigitChart.OriginY,
+          .Top = DigitChart.OriginY - kPixelsPerCount * count};
+}
+
 void DrawBar(TCanvas& canvas) {
   const int digit = DigitChart.LastDigit;
-  const int centre = ColumnCentre(digit);
-  canvas.Rectangle(centre - DigitChart.BarHalfWidth, DigitChart.OriginY,
-                   centre + DigitChart.BarHalfWidth,
-                   DigitChart.OriginY - kPixelsPerCount * DigitChart.Counts[digit]);
+  const TBarPlace bar = BarPlace(digit, DigitChart.Counts[digit]);
+  canvas.Rectangle(bar.Left, bar.Baseline, bar.Right, bar.Top);
 }
