@@ -26,10 +26,22 @@ void DrawChartFrame(TCanvas& canvas) {
     canvas.TextOut(ColumnCentre(digit), DigitChart.OriginY + kColumnOffset, IntToStr(digit));
 }
 
+// The lower pane shows DrawBar's source as it stands here (the chart's
+// fragment quotes it line for line), so it keeps its own arithmetic, and
+// BarPlace states the same place for the tests; the monkeys hold the two
+// together, checking the drawn bars against BarPlace.
 void DrawBar(TCanvas& canvas) {
   const int digit = DigitChart.LastDigit;
   const int centre = ColumnCentre(digit);
   canvas.Rectangle(centre - DigitChart.BarHalfWidth, DigitChart.OriginY,
                    centre + DigitChart.BarHalfWidth,
                    DigitChart.OriginY - kPixelsPerCount * DigitChart.Counts[digit]);
+}
+
+TBarPlace BarPlace(int digit, int count) {
+  const int centre = ColumnCentre(digit);
+  return {.Left = centre - DigitChart.BarHalfWidth,
+          .Right = centre + DigitChart.BarHalfWidth,
+          .Baseline = DigitChart.OriginY,
+          .Top = DigitChart.OriginY - kPixelsPerCount * count};
 }

@@ -1,17 +1,20 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the Windows executables with mingw-w64, for x86_64 and for i686,
 # with their tests, and runs both suites: the x86_64 one under wine64, the
 # i686 one under wine32, whose 32-bit code runs through qemu's i386 emulator
 # (scripts/setup-i386-emulation.sh sets that up). Each in a wine prefix
 # inside its build folder, with wine's messages silenced, inside Xvfb when
-# there is no display.
+# there is no display. Each build folder is configured anew whenever its
+# options differ from those of its last configure (lib.sh's build_tree).
 #
 # Usage: scripts/build-windows.sh [BUILD_ROOT]   (default: the project folder,
 #   where scripts/test.sh builds them and the package tests look for them)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-builds=${1:-$root}
+self=$root/scripts/build-windows.sh
+# Absolute, since the builds are configured from the project's folder.
+builds=$(realpath -m "${1:-$root}")
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 [ -x "$wine64" ] || { echo "wine64 is missing: apt-get install wine64" >&2; exit 1; }
 # wine32's own loader: the wine command is a script that picks one itself.
@@ -23,11 +26,10 @@ wine32=/usr/lib/wine/wine
 "$wine32" --version >/dev/null 2>&1 ||
   { echo "32-bit programs do not run here: run scripts/setup-i386-emulation.sh as root" >&2; exit 1; }
 
+cd "$root"
+source scripts/lib.sh
 configure_and_build() {  # ARCH DIR
-  cmake -S "$root" -B "$2" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-$1.cmake" \
-    -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$2"
+  build_tree "$2" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-$1.cmake" -DCMAKE_BUILD_TYPE=Release
   # The program reads its text files from its working directory: they go beside the .exe.
   cp "$root"/data/t10_*.txt "$2/app/"
 }
@@ -78,7 +80,7 @@ if [ -n "${NAHODNA_I686_LANE:-}" ]; then
   exit
 fi
 if [ -z "${DISPLAY:-}" ]; then
-  NAHODNA_WINDOWS_BUILT=1 exec xvfb-run -a -s "$xvfb_options" sh "$0" "$@"
+  NAHODNA_WINDOWS_BUILT=1 exec xvfb-run -a -s "$xvfb_options" bash "$self" "$builds"
 fi
 status=0
 echo "-- the x86_64 suite under wine64"
@@ -86,7 +88,7 @@ run_suite "$builds/build-win64" "$wine64" || status=1
 echo "-- the i686 suite under wine32, through qemu-i386, in two lanes"
 start=$(date +%s)
 lanes=$(mktemp -d)
-{ NAHODNA_WINDOWS_BUILT=1 NAHODNA_I686_LANE=2 xvfb-run -a -s "$xvfb_options" sh "$0" "$builds"
+{ NAHODNA_WINDOWS_BUILT=1 NAHODNA_I686_LANE=2 xvfb-run -a -s "$xvfb_options" bash "$self" "$builds"
   echo "$?" >"$lanes/2"; } 2>&1 |
   sed -u 's/^/[lane 2] /' &
 { export NAHODNA_WINE_LANE=1; run_suite "$builds/build-win32" "$wine32" -I 1,,2; echo "$?" >"$lanes/1"; } 2>&1 |

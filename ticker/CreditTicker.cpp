@@ -22,7 +22,7 @@ constexpr int kCharacterPitch = 14;
 void TickerStep(TForm& form) {
   std::copy(CreditLine, CreditLine + kLineLength, CreditTicker.CreditText + 1);
   TCanvas& canvas = form.Canvas();
-  canvas.Font.Name = u"Courier New";
+  canvas.Font.Name = CreditFontName;
   CreditTicker.TickerPosition += 1;
   if (CreditTicker.TickerPosition > kLineLength) {
     CreditTicker.TickerPosition = 1;

@@ -15,6 +15,9 @@ extern TCreditTicker CreditTicker;
 // The 20 characters of the credit line.
 extern const char16_t CreditLine[21];
 
+// The face the credit line is typed in, at the height of the form's font.
+inline constexpr char16_t CreditFontName[] = u"Courier New";
+
 // One step of the animation: draws the next character of the credit line on
 // the form's own surface, under the lower pane; after the last one it starts
 // again from the first in a new random shade of red.

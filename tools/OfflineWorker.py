@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Writes the site's sw.js with its version; called by nahodna_add_web_site (platform/web/CMakeLists.txt).
-"""Writes the site's service worker from its source, with its version: the
+"""Writes the site's service worker from its source (the site build's copy,
+its other marks already filled by FilledPage.py), with its version: the
 SHA-256 of every file of the site folder that the worker may keep (all but
 the texts, which a teacher edits in place, the compressed copies and the
 worker itself), so that a new build whose files differ is a new worker.

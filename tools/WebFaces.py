@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-# Writes the web fonts, fonts.css and ServedFaces.inc; called by nahodna_add_web_site (platform/web/CMakeLists.txt).
+# Writes the web fonts, fonts.css, ServedFaces.inc and the list of preloaded fonts; called by nahodna_add_web_site (platform/web/CMakeLists.txt).
 """Writes the web fonts that the page fetches, from the whole faces that it
 serves (as ServedFace.py writes them): each face split into WOFF2 subsets
 by script, a style sheet whose @font-face rules give each subset its
 unicode-range, and the design values that the layer measures a text cell
-by (FontFacesWeb.cpp), read from the whole faces.
+by (FontFacesWeb.cpp), read from the whole faces; and the list of the
+subset files that the page's texts need, which the page preloads and its
+service worker keeps (FilledPage.py puts it into them).
 
 A browser fetches a subset only when the page draws one of its characters,
 so a page whose texts are Czech and English fetches the Latin subsets and
@@ -14,10 +16,11 @@ table of the whole face that a browser reads (the line metrics, the
 advances and the hinting), so that each glyph measures and draws exactly
 as in the whole face; this script checks that they do.
 
-Usage: WebFaces.py FONTS_FOLDER STYLE_SHEET METRICS_FILE FAMILY=FACE...
+Usage: WebFaces.py FONTS_FOLDER STYLE_SHEET METRICS_FILE PRELOAD_LIST FAMILY=FACE...
 (FONTS_FOLDER is where the subsets go, named after each FACE's file;
 STYLE_SHEET links them relatively; METRICS_FILE gets one C++ initialiser
-of TServedFace a face.)
+of TServedFace a face; PRELOAD_LIST the preloaded subsets, one a line, as
+the style sheet links them.)
 """
 
 import io
@@ -29,12 +32,14 @@ from fontTools.ttLib import TTFont
 
 # The subsets, in the order a browser tries them: the first holds the space,
 # and so gives the face's line metrics; the Czech letters are all in the
-# first two. Every character of a face that neither names goes to the last.
+# first two, which the page preloads. Every character of a face that
+# neither names goes to the last, fetched only if a text needs it.
 SUBSETS = [
     ("latin", "0000-00FF,0131,0152-0153,02BB-02BC,02C6,02DA,02DC,2000-206F,2074,20AC,2122,2191,2193,2212,2215,FEFF,FFFD"),
     ("latin-ext", "0100-017F"),
     ("other", None),
 ]
+PRELOADED = {"latin", "latin-ext"}
 
 
 def code_points(spec):
@@ -113,7 +118,7 @@ def check_subset(whole, data, points, where):
 def write_face(family, path, fonts_folder, style_folder):
     whole = TTFont(path, recalcBBoxes=False, recalcTimestamp=False)
     stem = os.path.splitext(os.path.basename(path))[0]
-    rules = []
+    rules, preloaded = [], []
     for name, points in split_code_points(whole):
         file_name = f"{stem}-{name}.woff2"
         data = subset_face(path, points)
@@ -121,30 +126,36 @@ def write_face(family, path, fonts_folder, style_folder):
         with open(os.path.join(fonts_folder, file_name), "wb") as target:
             target.write(data)
         url = os.path.relpath(os.path.join(fonts_folder, file_name), style_folder).replace(os.sep, "/")
+        if name in PRELOADED:
+            preloaded.append(url)
         rules.append(f'@font-face {{\n  font-family: "{family}";\n  src: url("{url}") format("woff2");\n'
                      f"  font-weight: 400;\n  unicode-range: {unicode_range(points)};\n}}\n")
     units, win_ascent, win_descent = design_values(whole)[:3]
-    return rules, f'{{u"{family}", {units}, {win_ascent}, {win_descent}}},\n'
+    return rules, f'{{u"{family}", {units}, {win_ascent}, {win_descent}}},\n', preloaded
 
 
-def main(fonts_folder, style_sheet, metrics_file, faces):
+def main(fonts_folder, style_sheet, metrics_file, preload_list, faces):
     os.makedirs(fonts_folder, exist_ok=True)
     style = ["/* The served faces as web fonts, written by WebFaces.py; each subset is fetched\n"
              "   only when the page draws one of its characters. */\n"]
     metrics = ["// The design values of the served faces, written by WebFaces.py from the\n"
                "// whole faces: family, unitsPerEm, usWinAscent, usWinDescent.\n"]
+    preloaded = []
     for face in faces:
         family, _, path = face.partition("=")
-        rules, values = write_face(family, path, fonts_folder, os.path.dirname(os.path.abspath(style_sheet)))
+        rules, values, urls = write_face(family, path, fonts_folder, os.path.dirname(os.path.abspath(style_sheet)))
         style += rules
         metrics.append(values)
+        preloaded += urls
     with open(style_sheet, "w", encoding="utf-8") as target:
         target.write("\n".join(style))
     with open(metrics_file, "w", encoding="utf-8") as target:
         target.write("".join(metrics))
+    with open(preload_list, "w", encoding="utf-8") as target:
+        target.write("".join(f"{url}\n" for url in preloaded))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 5 or not all("=" in face for face in sys.argv[4:]):
-        sys.exit(__doc__.strip().splitlines()[-4])
-    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])
+    if len(sys.argv) < 6 or not all("=" in face for face in sys.argv[5:]):
+        sys.exit(__doc__.strip().splitlines()[-5])
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])

@@ -49,13 +49,13 @@ mkdir -p "$shots"
 start_xvfb
 unset NAHODNA_WINE_DPI
 
-{ printf '\357\273\277'; sed 's/$/\r/' "$source/LICENSE"; } >"$work/LICENSE.txt"
-
 # A newer version whose introduction and button fragment differ, made from
 # a stage of the same builds, with the makensis options of
-# scripts/package-windows-installer.sh.
+# scripts/package-windows-installer.sh. The installed licence is that of
+# the stage, which the installer was made of too.
 newer_version=99.0
 "$source/scripts/stage-windows.sh" "$builds" "$work/newer-stage"
+licence=$work/newer-stage/LICENSE.txt
 for text in t10_uvod.txt t10_Butt1.txt; do
   printf 'Text verze %s.\r\n' "$newer_version" >>"$work/newer-stage/64-bit/$text"
 done
@@ -96,7 +96,7 @@ for kind in win32:wine:pei-i386:i686 win64:wine64:pei-x86-64:x86_64; do
   for text in $texts; do
     cmp -s "$source/data/$text" "$folder/$text" || check "$arch: the installed $text is not data/$text"
   done
-  cmp -s "$work/LICENSE.txt" "$folder/LICENSE.txt" || check "$arch: the installed LICENSE.txt is not the licence"
+  cmp -s "$licence" "$folder/LICENSE.txt" || check "$arch: the installed LICENSE.txt is not the staged licence"
 
   shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$name.lnk"
   if [ -f "$shortcut" ]; then

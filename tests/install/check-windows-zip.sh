@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes the Windows zip with scripts/package-windows.sh and checks it: the
-# licence, LICENSE with a UTF-8 mark and Windows line ends, as LICENSE.txt;
+# licence as LICENSE.txt, as scripts/stage-windows.sh writes it (LICENSE
+# with a UTF-8 mark and Windows line ends);
 # one folder for each program with the four texts beside it, as in data/; the
 # 64-bit folder holds an x86-64 program and the 32-bit one an i386 program,
 # both for the GUI subsystem and needing no DLL that Windows lacks. Each
@@ -40,9 +41,17 @@ unzip -Z1 "$zip" | sort >"$work/listed"
 diff -u "$work/expected" "$work/listed" || fail "the zip's entries differ (- expected, + zipped)"
 
 unzip -q "$zip" -d "$work/unzipped"
-{ printf '\357\273\277'; sed 's/$/\r/' "$source/LICENSE"; } >"$work/LICENSE.txt"
-cmp -s "$work/LICENSE.txt" "$work/unzipped/$name/LICENSE.txt" ||
-  fail "LICENSE.txt is not LICENSE with a UTF-8 mark and Windows line ends"
+# The licence as the staging writes it, which the installer takes too; read
+# back, it is LICENSE itself, with a UTF-8 mark and a CR ending every line.
+"$source/scripts/stage-windows.sh" "$builds" "$work/stage"
+licence=$work/stage/LICENSE.txt
+[ "$(head -c 3 "$licence" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the staged LICENSE.txt has no UTF-8 mark"
+if tail -c +4 "$licence" | grep -qv "$(printf '\r')\$"; then
+  fail "a line of the staged LICENSE.txt has no Windows line end"
+fi
+tail -c +4 "$licence" | tr -d '\r' | cmp -s - "$source/LICENSE" ||
+  fail "the staged LICENSE.txt, its mark and line ends taken away, is not LICENSE"
+cmp -s "$licence" "$work/unzipped/$name/LICENSE.txt" || fail "the zip's LICENSE.txt is not the staged licence"
 # The DLLs that every Windows since 7 has in its system folder.
 system_dlls='ADVAPI32.DLL COMCTL32.DLL GDI32.DLL KERNEL32.DLL MSVCRT.DLL USER32.DLL'
 for pair in 64-bit:x86_64:pei-x86-64 32-bit:i686:pei-i386; do

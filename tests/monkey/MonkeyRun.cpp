@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "Button.h"
+#include "ChartDrawing.h"
 #include "CheckBox.h"
 #include "CreditTicker.h"
 #include "DigitChart.h"
@@ -16,10 +17,8 @@
 
 namespace {
 
-constexpr int kBaseline = 150;  // the chart's x-axis row, in chart pixels
-constexpr int kFirstBarEdge = 35;  // the left edge of digit 0's bar
-constexpr int kBarPitch = 45;
-constexpr int kPixelsPerCount = 2;
+// The chart's x-axis row, in chart pixels, as the chart draws it.
+int Baseline() { return BarPlace(0, 0).Baseline; }
 
 TBounds BoundsOf(const TControl& control) {
   return {control.Left(), control.Top(), control.Width(), control.Height()};
@@ -176,7 +175,7 @@ void MonkeyRun::ClickAt(int x, int y, int button, bool doubleClick) {
                                                          : nullptr;
   if (control && button == 0) focus_ = control;
   if (control && button != 0 && focus_ != control) focusMayBe_ = control;
-  const char* file = onButton ? "t10_Butt1.txt" : onChart ? (y - layout.Chart.Top <= kBaseline ? "t10_Img1.txt" : "t10_Img1_dole.txt") : nullptr;
+  const char* file = onButton ? "t10_Butt1.txt" : onChart ? (y - layout.Chart.Top <= Baseline() ? "t10_Img1.txt" : "t10_Img1_dole.txt") : nullptr;
   if (doubleClick && file && checked_ && LoadFails(file)) doubleClick = false;
   for (int press = 0; press < (doubleClick ? 2 : 1); ++press) {
     if (onButton) Press();
@@ -240,7 +239,7 @@ void MonkeyRun::Press() {
 }
 
 void MonkeyRun::ChartPress(int chartY) {
-  if (checked_) Load(chartY <= kBaseline ? "t10_Img1.txt" : "t10_Img1_dole.txt");
+  if (checked_) Load(chartY <= Baseline() ? "t10_Img1.txt" : "t10_Img1_dole.txt");
 }
 
 void MonkeyRun::Load(const char* file) {
@@ -381,17 +380,18 @@ void MonkeyRun::CheckCreditLine() {
 void MonkeyRun::CheckBars() {
   const TBounds client = ClientSize(*form_);
   const TBounds chart = BoundsOf(*form_->Image1);
-  const int left = chart.Left + kFirstBarEdge;
-  const int width = std::min(kBarPitch * 9 + 1, client.Width - left);
-  const int height = std::min(kBaseline, client.Height - chart.Top);
+  const int left = chart.Left + BarPlace(0, 0).Left;
+  const int width = std::min(chart.Left + BarPlace(9, 0).Left + 1, client.Width) - left;
+  const int height = std::min(Baseline(), client.Height - chart.Top);
   if (width <= 0 || height <= 0) return;
   const TScreenArea area = ReadScreen(*form_, left, chart.Top, width, height);
   const TColor white = ColorToRGB(clWhite);
-  for (int digit = 0; digit < 10 && kBarPitch * digit < width; ++digit) {
-    const int top = std::max(0, kBaseline - kPixelsPerCount * DigitChart.Counts[digit]);
+  for (int digit = 0; digit < 10 && chart.Left + BarPlace(digit, 0).Left < left + width; ++digit) {
+    const TBarPlace place = BarPlace(digit, DigitChart.Counts[digit]);
+    const int top = std::max(0, place.Top);
     for (int row = 0; row < height; ++row) {
       if (creditRows_.count(chart.Top + row)) continue;
-      const bool bar = area.At(left + kBarPitch * digit, chart.Top + row) != white;
+      const bool bar = area.At(chart.Left + place.Left, chart.Top + row) != white;
       if (bar != (row >= top))
         return Fail("the bar of " + std::to_string(digit) + " shows " + (bar ? "ink" : "white") + " at chart row " +
                     std::to_string(row) + " for a count of " + std::to_string(DigitChart.Counts[digit]));

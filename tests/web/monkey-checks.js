@@ -8,12 +8,12 @@
 
 'use strict';
 
+const {chartGeometry} = require('./chart-geometry');
 const {Image1} = require('./harness');
 const {Label1, kWindowed, kCreditRows} = require('./monkey-model');
 
 const kFormColour = 0xF0F0F0;
 const kBlack = 0x000000, kWhite = 0xFFFFFF;
-const kBaseline = 150;
 
 class MonkeyFailure extends Error {
   constructor(check, message) {
@@ -100,11 +100,12 @@ function parseCounts(description) {
 // the credit line may have been drawn on.
 function barColumns(model) {
   const {width, height} = model.client;
+  const {barLefts, baseline} = chartGeometry();
   const columns = [];
   for (let digit = 0; digit < 10; ++digit) {
-    const x = Image1.left + 35 + 45 * digit;
+    const x = Image1.left + barLefts[digit];
     const rows = [];
-    for (let y = Image1.top; y < Image1.top + kBaseline && y < height; ++y) {
+    for (let y = Image1.top; y < Image1.top + baseline && y < height; ++y) {
       if (![...model.creditTops].some((top) => y >= top && y < top + kCreditRows)) rows.push(y);
     }
     columns.push({digit, x, rows: x < width ? rows : []});
@@ -201,8 +202,9 @@ class Checker {
   }
 
   checkBars(columns, counts) {
+    const {baseline, pixelsPerCount} = chartGeometry();
     for (const [index, {digit, rows}] of this.columns.entries()) {
-      const top = kBaseline - 2 * counts[digit];
+      const top = baseline - pixelsPerCount * counts[digit];
       for (const [k, y] of rows.entries()) {
         const expected = y - Image1.top >= top ? kBlack : kWhite;
         if (columns[index][k] !== expected) {

@@ -212,7 +212,7 @@
   // the program's first read of it (FileWeb.cpp); every later load reads the
   // file anew. Whatever else comes (an error of the server's, a redirect, no
   // network) is left to that read, which reports it as at any load.
-  var introduction = new URL('t10_uvod.txt', document.baseURI);
+  var introduction = new URL('@INTRODUCTION@', document.baseURI);
   var firstReads = {};
   var introductionFetched = fetch(introduction.href, {cache: 'no-store', credentials: 'same-origin'}).then(function (response) {
     if (response.status !== 200 || new URL(response.url).pathname !== introduction.pathname) return true;
@@ -276,7 +276,7 @@
     navigator.serviceWorker.addEventListener('controllerchange', function () { if (!settled) location.reload(); });
   }
 
-  var faces = ['11px "Tahoma"', 'bold 16px "Tahoma"', '96px "Tahoma"', '11px "Courier New"'];
+  var faces = [@WINDOW_FONTS@];
   var czech = 'Náhodná čísla';
   window.Module = {
     // The program's file name, from which the layer takes the application title.

@@ -23,8 +23,7 @@ const textCache = 'nahodna-cisla texts';
 const kept = [
   './', 'start.js', 'style.css', 'fonts.css', 'nahodna-cisla.js', 'nahodna-cisla.wasm', 'stop.svg',
   'manifest.webmanifest', 'nahodna-cisla-16.png', 'nahodna-cisla-32.png', 'nahodna-cisla-192.png', 'nahodna-cisla-512.png',
-  'fonts/tahoma-latin.woff2', 'fonts/tahoma-latin-ext.woff2',
-  'fonts/LiberationMono-Regular-latin.woff2', 'fonts/LiberationMono-Regular-latin-ext.woff2',
+  '@PRELOADED_FONT@',
 ];
 
 self.addEventListener('install', (event) => {
