@@ -133,15 +133,29 @@ class Session:
         return process
 
     def _start_x(self):
+        # Xvfb takes the first free display itself, unless the machine's
+        # displays are shared out: NAHODNA_SCREENREADER_DISPLAYS=FIRST-LAST
+        # keeps the session to those, the first free one of them.
+        wanted = os.environ.get("NAHODNA_SCREENREADER_DISPLAYS")
+        for display in ([":%d" % n for n in number_range(wanted)] if wanted else [None]):
+            number = self._try_x(display)
+            if number:
+                self.env["DISPLAY"] = ":" + number
+                return
+        raise RuntimeError("Xvfb did not start: see xvfb.log")
+
+    def _try_x(self, display):
+        """Starts Xvfb on the display (on a free one of its choosing for
+        None); gives its number, or nothing when it did not start there."""
         read, write = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp"], "xvfb", pass_fds=(write,))
+        self._spawn(["Xvfb", *([display] if display else []), "-displayfd", str(write),
+                     "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], "xvfb", pass_fds=(write,))
         os.close(write)
-        with os.fdopen(read) as display:
-            number = display.readline().strip()
+        with os.fdopen(read) as told:
+            number = told.readline().strip()
         if not number:
-            raise RuntimeError("Xvfb did not start: see xvfb.log")
-        self.env["DISPLAY"] = ":" + number
+            end_process(self.processes.pop(), 5)
+        return number
 
     def _start_bus(self):
         bus = self._spawn_with_output(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -311,6 +325,12 @@ def end_process(process, patience):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+def number_range(text):
+    """The numbers of a range written FIRST-LAST (or one number alone)."""
+    first, _, last = text.partition("-")
+    return range(int(first), int(last or first) + 1)
 
 
 def shell_word(text):
