@@ -10,6 +10,8 @@
 set -u
 log=$1 voice=$2 rate=$3
 text=$(tr '\n\t' '  ')
+# Nothing of what follows holds the module's output (see below).
+exec >/dev/null 2>&1
 printf '%s\t%s\tsay\t%s\t%s\n' "$(date +%s.%N)" "$$" "$voice" "$text" >>"$log"
 wav=$(dirname "$log")/utterance-$$.wav
 printf '%s' "$text" | espeak-ng -v "$voice" -s "$rate" --stdin -w "$wav" || exit 1
