@@ -184,6 +184,16 @@ class Flow(unittest.TestCase):
             time.sleep(0.05)
         return mark, self.shown.digit()
 
+    def last_digit(self):
+        """The digit shown once the presses stop being counted: Qt's AT-SPI
+        bridge may hand the program the last keys some time after they were
+        played."""
+        total = -1
+        while total != self.total():
+            total = self.total()
+            time.sleep(0.5)
+        return self.shown.digit()
+
     def total(self):
         match = re.search(r"(\d+)\s*$", self.shown.counts())
         return int(match.group(1)) if match else 0
@@ -287,10 +297,13 @@ class HeardWindow(Flow):
                 if how == "held":
                     mark = SESSION.hold("space", 3)
                 else:
-                    mark = SESSION.key(*["space"] * 15)
+                    # As fast as a person presses a key again and again:
+                    # ten times a second.
+                    mark = SESSION.key(*["space"] * 15, delay=100)
                 # The last digit must come after every key's echo, however
-                # long Orca takes to work through them.
-                digit = self.window.digit()
+                # long Orca takes to work through them; the digit is the
+                # one of the last press, once the program has had them all.
+                digit = self.last_digit()
                 last_is_digit = lambda: SESSION.since(mark) and bare(SESSION.since(mark)[-1].text) == digit
                 try:
                     wait_until(last_is_digit, "the last digit %s said last" % digit)
