@@ -315,6 +315,11 @@ class HeardWindow(Flow):
                 self.assertGreater(presses, 5, "space %s pressed the button %d times" % (how, presses))
                 self.assertEqual(bare(said[-1]), self.window.digit(), "the last thing said is the last digit")
                 self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
+                # Once the echoes are over, the last digit alone: an older
+                # one said before it is stale.
+                echoes = [i for i, text in enumerate(said) if bare(text) == self.words["space"]]
+                after_echoes = [bare(text) for text in said[echoes[-1] + 1:]] if echoes else said
+                self.assertEqual(after_echoes, [self.window.digit()], "said after the last echo")
 
 
 class MissingFiles(Flow):
