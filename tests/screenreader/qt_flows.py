@@ -197,6 +197,16 @@ class Flow(unittest.TestCase):
             time.sleep(0.05)
         return mark, self.shown.digit()
 
+    def last_digit(self):
+        """The digit shown once the presses stop being counted: Qt's AT-SPI
+        bridge may hand the program the last keys some time after they were
+        played."""
+        total = -1
+        while total != self.total():
+            total = self.total()
+            time.sleep(0.5)
+        return self.shown.digit()
+
     def total(self):
         match = re.search(r"(\d+)\s*$", self.shown.counts())
         return int(match.group(1)) if match else 0
@@ -300,10 +310,13 @@ class HeardWindow(Flow):
                 if how == "held":
                     mark = SESSION.hold("space", 3)
                 else:
-                    mark = SESSION.key(*["space"] * 15)
+                    # As fast as a person presses a key again and again:
+                    # ten times a second.
+                    mark = SESSION.key(*["space"] * 15, delay=100)
                 # The last digit must come after every key's echo, however
-                # long Orca takes to work through them.
-                digit = self.window.digit()
+                # long Orca takes to work through them; the digit is the
+                # one of the last press, once the program has had them all.
+                digit = self.last_digit()
                 def last_is_digit():
                     said = self.less_the_counts([u.text for u in SESSION.since(mark)])
                     return said and bare(said[-1]) == digit
@@ -317,6 +330,11 @@ class HeardWindow(Flow):
                 self.assertGreater(presses, 5, "space %s pressed the button %d times" % (how, presses))
                 self.assertEqual(bare(said[-1]), self.window.digit(), "the last thing said is the last digit")
                 self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
+                # Once the echoes are over, the last digit alone: an older
+                # one said before it is stale.
+                echoes = [i for i, text in enumerate(said) if bare(text) == self.words["space"]]
+                after_echoes = [bare(text) for text in said[echoes[-1] + 1:]] if echoes else said
+                self.assertEqual(after_echoes, [self.window.digit()], "said after the last echo")
 
 
 class MissingFiles(Flow):

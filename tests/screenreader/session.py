@@ -283,11 +283,11 @@ class Session:
 
     # ---- What the learner does ---------------------------------------------
 
-    def key(self, *keys):
-        """Plays keys, one after another, as xdotool names them; gives the
-        mark of the first."""
+    def key(self, *keys, delay=60):
+        """Plays keys, one after another, as xdotool names them, `delay`
+        milliseconds apart; gives the mark of the first."""
         mark = self.mark(" ".join(keys))
-        subprocess.run(["xdotool", "key", "--delay", "60"] + list(keys), env=self.env, check=True)
+        subprocess.run(["xdotool", "key", "--delay", str(delay)] + list(keys), env=self.env, check=True)
         return mark
 
     def hold(self, key, seconds):

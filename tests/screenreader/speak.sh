@@ -10,6 +10,8 @@
 set -u
 log=$1 voice=$2 rate=$3
 text=$(tr '\n\t' '  ')
+# Nothing of what follows holds the module's output (see below).
+exec >/dev/null 2>&1
 printf '%s\t%s\tsay\t%s\t%s\n' "$(date +%s.%N)" "$$" "$voice" "$text" >>"$log"
 wav=$(dirname "$log")/utterance-$$.wav
 printf '%s' "$text" | espeak-ng -v "$voice" -s "$rate" --stdin -w "$wav" || exit 1
@@ -18,11 +20,9 @@ printf '%s' "$text" | espeak-ng -v "$voice" -s "$rate" --stdin -w "$wav" || exit
 seconds=$(awk -v bytes="$(stat -c %s "$wav")" 'BEGIN { printf "%.3f", (bytes - 44) / 44100 }')
 rm -f "$wav"
 # The module ends a command that newer speech interrupts, and then waits
-# until nothing that the command started holds its output: one long sleep
-# would hold it, and so the interruption, as long as the sound lasts. Short
-# steps let go of it at once.
-end=$(awk -v now="$(date +%s.%N)" -v s="$seconds" 'BEGIN { printf "%.3f", now + s }')
-while [ "$(awk -v now="$(date +%s.%N)" -v end="$end" 'BEGIN { print (now < end) }')" = 1 ]; do
-  sleep 0.05
-done
+# until nothing that the command started holds its output: the sleep that
+# paces the sound holds none, so the interruption lets go at once. (A loop
+# of short sleeps would do the same at the cost of three processes every
+# 50 ms, which a learner's speech module never spends.)
+sleep "$seconds" </dev/null >/dev/null 2>&1
 printf '%s\t%s\tdone\n' "$(date +%s.%N)" "$$" >>"$log"
