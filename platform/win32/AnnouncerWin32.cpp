@@ -217,7 +217,7 @@ HWND AnnouncerOf(HWND form, std::size_t index) {
 bool RaiseNotification(const Announcer& announcer, const String& text) {
   const Libraries& system = System();
   const BSTR news = system.SysAllocString(WideOf(text));
-  const BSTR activity = system.SysAllocString(L"NahodnaCisla.News");
+  const BSTR activity = system.SysAllocString(L"Layer.News");
   const bool raised = news && activity &&
                       SUCCEEDED(system.RaiseNotificationEvent(announcer.provider, kNotificationKindOther,
                                                               kCurrentThenMostRecent, news, activity));

@@ -52,7 +52,7 @@ ATOM FormClass() {
     windowClass.lpfnWndProc = FormProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = L"NahodnaCislaForm";
+    windowClass.lpszClassName = L"LayerForm";
     return RegisterClassExW(&windowClass);
   }();
   return atom;

@@ -10,7 +10,7 @@
 namespace {
 
 // The window property that leads from a control's window back to it.
-constexpr const wchar_t* kControlProperty = L"NahodnaCislaControl";
+constexpr const wchar_t* kControlProperty = L"LayerControl";
 
 HWND CreateChild(TForm::Impl& form, const TControl& control, const TComponentDescription& d,
                  const wchar_t* windowClass, DWORD style, DWORD exStyle, const String& text, HFONT font) {
