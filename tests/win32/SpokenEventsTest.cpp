@@ -127,21 +127,20 @@ LRESULT CALLBACK AnnounceBoxAsTheSystem(int code, WPARAM wParam, LPARAM lParam) 
 }
 
 // The thread's one shown box that is none of these; null if there is none.
+struct BoxSearch {
+  const std::vector<HWND>& known;
+  HWND found = nullptr;
+};
+BOOL CALLBACK FindNewBox(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<BoxSearch*>(data);
+  if (IsWindowVisible(window) && IsBox(window) &&
+      std::find(search.known.begin(), search.known.end(), window) == search.known.end())
+    search.found = window;
+  return search.found ? FALSE : TRUE;
+}
 HWND ShownBoxBesides(const std::vector<HWND>& known) {
-  struct Search {
-    const std::vector<HWND>& known;
-    HWND found = nullptr;
-  } search{known};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) {
-        auto& search = *reinterpret_cast<Search*>(data);
-        if (IsWindowVisible(window) && IsBox(window) &&
-            std::find(search.known.begin(), search.known.end(), window) == search.known.end())
-          search.found = window;
-        return search.found ? FALSE : TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  BoxSearch search{known};
+  EnumThreadWindows(GetCurrentThreadId(), FindNewBox, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
