@@ -88,10 +88,13 @@ run_suite "$builds/build-win64" "$wine64" || status=1
 echo "-- the i686 suite under wine32, through qemu-i386, in two lanes"
 start=$(date +%s)
 lanes=$(mktemp -d)
-{ NAHODNA_WINDOWS_BUILT=1 NAHODNA_I686_LANE=2 xvfb-run -a -s "$xvfb_options" bash "$self" "$builds"
-  echo "$?" >"$lanes/2"; } 2>&1 |
+# Each lane's status, also a failure's: under set -e a failing command alone
+# would end the lane before its status is written.
+{ NAHODNA_WINDOWS_BUILT=1 NAHODNA_I686_LANE=2 xvfb-run -a -s "$xvfb_options" bash "$self" "$builds" &&
+  echo 0 >"$lanes/2" || echo "$?" >"$lanes/2"; } 2>&1 |
   sed -u 's/^/[lane 2] /' &
-{ export NAHODNA_WINE_LANE=1; run_suite "$builds/build-win32" "$wine32" -I 1,,2; echo "$?" >"$lanes/1"; } 2>&1 |
+{ export NAHODNA_WINE_LANE=1
+  run_suite "$builds/build-win32" "$wine32" -I 1,,2 && echo 0 >"$lanes/1" || echo "$?" >"$lanes/1"; } 2>&1 |
   sed -u 's/^/[lane 1] /'
 wait
 [ "$(cat "$lanes/1")" = 0 ] && [ "$(cat "$lanes/2")" = 0 ] || status=1

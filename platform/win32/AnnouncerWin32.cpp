@@ -6,6 +6,10 @@
 // [x] where a UI Automation client listens and the system has UI
 //     Automation's notifications (Windows 10 1709 and later): a notification
 //     with the news, which Narrator and NVDA speak wherever the focus is
+// [x] never under wine: no UI Automation client there can listen for
+//     notifications (wine 8 has no client; wine 10's refuses a notification
+//     handler, E_NOTIMPL), while wine 10 has the notification and says that
+//     clients listen where none does
 // [x] elsewhere (Windows 7 and 8, wine), or where the system refuses the
 //     notification: the announcer marked as a polite live region and its
 //     live region change raised, which the system's UI Automation turns into
@@ -62,10 +66,13 @@ struct Libraries {
   decltype(&::SysAllocString) SysAllocString = nullptr;
   decltype(&::SysFreeString) SysFreeString = nullptr;
   bool com = false;
-  // Whether the system can raise UI Automation's notifications.
+  // Wine's ntdll has an entry of its own that names its version.
+  bool wine = false;
+  // Whether the system can raise UI Automation's notifications that a
+  // client can hear.
   bool Notifications() const {
-    return com && RaiseNotificationEvent && ClientsAreListening && HostProviderFromHwnd && ReturnRawElementProvider &&
-           SysAllocString && SysFreeString;
+    return !wine && com && RaiseNotificationEvent && ClientsAreListening && HostProviderFromHwnd &&
+           ReturnRawElementProvider && SysAllocString && SysFreeString;
   }
 };
 
@@ -80,6 +87,7 @@ HMODULE SystemLibrary(const wchar_t* name) { return LoadLibraryExW(name, nullptr
 const Libraries& System() {
   static const Libraries libraries = [] {
     Libraries l;
+    l.wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
     const HMODULE ole32 = SystemLibrary(L"ole32.dll");
     HRESULT(WINAPI * coInitializeEx)(void*, DWORD) = nullptr;
     Load(coInitializeEx, ole32, "CoInitializeEx");

@@ -4,7 +4,7 @@
 // [x] its modal loop keeps dispatching WM_TIMER, so timers tick while it is open
 // [x] a box raised from its loop is owned by it, on top, and confirmed first
 // [x] repeated key presses dropped in its loop, by a message filter hook
-// [x] screen readers told of it once, by the system or by DialogEvents
+// [x] screen readers told of its start and its end once each, by the system or by DialogEvents
 
 #include "WindowsWin32.h"
 

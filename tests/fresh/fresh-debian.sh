@@ -272,7 +272,8 @@ PYTHON
   return 1
 }
 
-# test.sh to its end; its suites' pass counts from CTest's summaries.
+# test.sh to its end; its suites' pass counts from CTest's summaries
+# (suite-counts.awk).
 step_test() {
   local log=$1 status=0
   echo "binfmt_misc entry for i386 before: $(binfmt_entry)" >"${log%.log}-binfmt.txt"
@@ -280,9 +281,7 @@ step_test() {
   wait "$step_pid" || status=$?
   step_pid=''
   echo "binfmt_misc entry for i386 after: $(binfmt_entry)" >>"${log%.log}-binfmt.txt"
-  result="exit $status: $(awk '
-    /^Test project / { n = split($3, parts, "/"); suite = parts[n] }
-    / tests passed, / { split($0, words, " "); printf "%s%s %d/%d", separator, suite, words[9] - words[4], words[9]; separator = ", " }' "$log")"
+  result="exit $status: $(awk -f "$here/suite-counts.awk" "$log")"
   [ "$status" -eq 0 ]
 }
 binfmt_entry() {

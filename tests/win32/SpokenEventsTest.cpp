@@ -1,13 +1,14 @@
 // What a Windows screen reader is told of the program's news while the
 // focus stays where it is: each drawn digit, a new fragment and each error
 // box, heard through WinEvents by a listener of the kind a screen reader
-// registers. Under wine, which has no UI Automation notifications, the
-// program's news comes as MSAA live region changes.
+// registers. Under wine, whose UI Automation clients cannot listen for
+// notifications, the program's news comes as MSAA live region changes.
 
 #include <gtest/gtest.h>
 
 #include "WindowsWin32.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,17 +101,69 @@ TEST_F(SpokenEventsTest, ANewFragmentIsSpokenByItsFirstLineAndTheSameOneAgainIsN
       << AllHeard();
 }
 
+// What a system announces of a message box by itself: Windows both its
+// start and its end, wine 10 its end only, wine 8 neither.
+struct BoxAnnouncements {
+  const char* name;
+  bool start, end;
+};
+void PrintTo(const BoxAnnouncements& announcements, std::ostream* out) { *out << announcements.name; }
+
+bool IsBox(HWND window) {
+  wchar_t name[8];
+  return GetClassNameW(window, name, 8) && wcscmp(name, L"#32770") == 0;
+}
+
+// What the test adds to the system's own announcements, as the system would
+// raise them: the start as the box is activated, the end as it is destroyed.
+BoxAnnouncements added{};
+LRESULT CALLBACK AnnounceBoxAsTheSystem(int code, WPARAM wParam, LPARAM lParam) {
+  const HWND window = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_ACTIVATE && added.start && IsBox(window))
+    NotifyWinEvent(EVENT_SYSTEM_DIALOGSTART, window, OBJID_WINDOW, CHILDID_SELF);
+  if (code == HCBT_DESTROYWND && added.end && IsBox(window))
+    NotifyWinEvent(EVENT_SYSTEM_DIALOGEND, window, OBJID_WINDOW, CHILDID_SELF);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The thread's one shown box that is none of these; null if there is none.
+struct BoxSearch {
+  const std::vector<HWND>& known;
+  HWND found = nullptr;
+};
+BOOL CALLBACK FindNewBox(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<BoxSearch*>(data);
+  if (IsWindowVisible(window) && IsBox(window) &&
+      std::find(search.known.begin(), search.known.end(), window) == search.known.end())
+    search.found = window;
+  return search.found ? FALSE : TRUE;
+}
+HWND ShownBoxBesides(const std::vector<HWND>& known) {
+  BoxSearch search{known};
+  EnumThreadWindows(GetCurrentThreadId(), FindNewBox, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Confirms a box as soon as it is activated.
+LRESULT CALLBACK ConfirmBox(int code, WPARAM wParam, LPARAM lParam) {
+  const HWND window = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_ACTIVATE && IsBox(window)) PostMessageW(window, WM_COMMAND, IDOK, 0);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // Three error boxes: the introduction's at start-up, then the button's
 // fragment's at two presses. Each is heard to start and to end once, from
-// the system or from the program.
-class ErrorBoxEventsTest : public SpokenEventsTest {
+// the system or from the program, whatever the system announces of a box:
+// the test adds to what this system announces what the case's system does
+// (a case whose system announces less than this one cannot be made here).
+class ErrorBoxEventsTest : public SpokenEventsTest, public ::testing::WithParamInterface<BoxAnnouncements> {
  protected:
   void ExpectEachBoxStartedAndEndedOnce() {
     // Each box as it stands open, once its start is heard or after a while.
     std::vector<HWND> boxes;
     errorBoxes.WhileOpen = [&] {
       RunUntil([&] { return Windows(EVENT_SYSTEM_DIALOGSTART).size() > boxes.size(); });
-      boxes.push_back(GetActiveWindow());
+      boxes.push_back(ShownBoxBesides(boxes));
     };
     TextFiles files = StandardFiles();
     files.erase("t10_uvod.txt");
@@ -126,6 +179,22 @@ class ErrorBoxEventsTest : public SpokenEventsTest {
     EXPECT_EQ(Windows(EVENT_SYSTEM_DIALOGEND), boxes) << AllHeard();
   }
 
+  // What this system announces of a message box of its own, before the
+  // program starts; then forgotten.
+  BoxAnnouncements TheSystemsOwn() {
+    const HHOOK confirm = SetWindowsHookExW(WH_CBT, ConfirmBox, nullptr, GetCurrentThreadId());
+    MessageBoxW(nullptr, L"?", L"?", MB_OK);
+    UnhookWindowsHookEx(confirm);
+    const HWND markWindow = CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    const LONG mark = listener_.Mark(markWindow);
+    EXPECT_TRUE(RunUntil([&] { return listener_.HeardMark(mark); }));
+    DestroyWindow(markWindow);
+    const BoxAnnouncements own{"this system", !Windows(EVENT_SYSTEM_DIALOGSTART).empty(),
+                               !Windows(EVENT_SYSTEM_DIALOGEND).empty()};
+    listener_.Forget();
+    return own;
+  }
+
   std::vector<HWND> Windows(DWORD event) const {
     std::vector<HWND> found;
     for (const Heard& heard : listener_.Events())
@@ -134,28 +203,22 @@ class ErrorBoxEventsTest : public SpokenEventsTest {
   }
 };
 
-bool IsBox(HWND window) {
-  wchar_t name[8];
-  return GetClassNameW(window, name, 8) && wcscmp(name, L"#32770") == 0;
-}
-
-// What Windows does and wine 8 does not: the dialog's start raised as the
-// box is activated, its end as it is destroyed.
-LRESULT CALLBACK AnnounceBoxAsWindowsDoes(int code, WPARAM wParam, LPARAM lParam) {
-  const HWND window = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && IsBox(window)) NotifyWinEvent(EVENT_SYSTEM_DIALOGSTART, window, OBJID_WINDOW, CHILDID_SELF);
-  if (code == HCBT_DESTROYWND && IsBox(window)) NotifyWinEvent(EVENT_SYSTEM_DIALOGEND, window, OBJID_WINDOW, CHILDID_SELF);
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-TEST_F(ErrorBoxEventsTest, WhereTheSystemAnnouncesNoBoxTheProgramDoes) { ExpectEachBoxStartedAndEndedOnce(); }
-
-TEST_F(ErrorBoxEventsTest, WhereTheSystemAnnouncesEachBoxTheProgramAddsNone) {
-  const HHOOK system = SetWindowsHookExW(WH_CBT, AnnounceBoxAsWindowsDoes, nullptr, GetCurrentThreadId());
-  ASSERT_NE(system, nullptr);
+TEST_P(ErrorBoxEventsTest, EachBoxIsHeardToStartAndToEndOnce) {
+  const BoxAnnouncements system = GetParam(), own = TheSystemsOwn();
+  if ((own.start && !system.start) || (own.end && !system.end))
+    GTEST_SKIP() << "this system announces more of a box than " << system.name << " does";
+  added = {system.name, system.start && !own.start, system.end && !own.end};
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, AnnounceBoxAsTheSystem, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
   ExpectEachBoxStartedAndEndedOnce();
-  UnhookWindowsHookEx(system);
+  UnhookWindowsHookEx(hook);
 }
+
+INSTANTIATE_TEST_SUITE_P(WhatTheSystemAnnounces, ErrorBoxEventsTest,
+                         ::testing::Values(BoxAnnouncements{"Neither", false, false},
+                                           BoxAnnouncements{"TheEndOnly", false, true},
+                                           BoxAnnouncements{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpokenEventsTest, TheFocusedButtonsCountsAreToldWhenAskedNotAtEachPress) {
   Start(StandardFiles());
