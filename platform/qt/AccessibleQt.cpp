@@ -236,8 +236,9 @@ void ForgetNativeForm(QWidget* form) {
   NativeForms().erase(form);
 }
 
-// Tells the painted parts' changes that have waited for the form's changes
-// to pause.
+// Tells the changes that have waited for the form's changes to pause, the
+// painted parts' and the widgets' descriptions, after the texts said for
+// the form.
 void TellChanges(QWidget* form) {
   const auto found = NativeForms().find(form);
   if (found == NativeForms().end()) return;

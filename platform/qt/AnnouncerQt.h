@@ -1,14 +1,13 @@
 #pragma once
 
-class QString;
-class QWidget;
-
 #include <cstddef>
 #include <functional>
 #include <memory>
 
 class QObject;
+class QString;
 class QTimer;
+class QWidget;
 
 // Has screen readers say a text for a child of a form widget now, whatever
 // has the focus. The texts handed over while the program handles one event

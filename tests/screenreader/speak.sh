@@ -24,5 +24,5 @@ rm -f "$wav"
 # paces the sound holds none, so the interruption lets go at once. (A loop
 # of short sleeps would do the same at the cost of three processes every
 # 50 ms, which a learner's speech module never spends.)
-sleep "$seconds" </dev/null >/dev/null 2>&1
+sleep "$seconds" </dev/null
 printf '%s\t%s\tdone\n' "$(date +%s.%N)" "$$" >>"$log"
