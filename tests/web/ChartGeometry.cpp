@@ -1,7 +1,7 @@
 // Writes the chart's geometry as the chart's own code places its bars, as
-// JSON, for the web monkey, which checks the bars on the screen: where each
-// digit's bar stands, the baseline and the pixels a count. Run in node at
-// build time.
+// JSON, for the browser tests, which read the bars on the screen: where
+// each digit's bar stands, the baseline and the pixels a count. Run in node
+// at build time.
 //
 // Usage: chart_geometry FILE
 

@@ -12,6 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
+const {chartGeometry} = require('./chart-geometry');
 const {engineCannot, launchEngine} = require('./driver/engines');
 const {Gate} = require('./gate');
 
@@ -305,19 +306,17 @@ class Window {
 
   async chartPixel(x, y) { return (await this.pixels(Image1.left + x, Image1.top + y, 1, 1))[0]; }
 
-  // Each digit's count as its bar shows it: a bar of count c is outlined
-  // in black from y = 150 - 2c down to the baseline, so its column at the
-  // bar's centre, x = 40 + 45d, is black at the top edge, white inside.
+  // Each digit's count as its bar shows it: a bar is outlined in black, so
+  // its left edge is black from its top down to the baseline, its top
+  // rising by pixelsPerCount a count (the chart's own placing of its bars).
   async barCounts() {
-    const area = await this.pixels(Image1.left, Image1.top, Image1.width, 150);
-    const counts = [];
-    for (let digit = 0; digit < 10; ++digit) {
-      const x = 40 + 45 * digit;
+    const {barLefts, baseline, pixelsPerCount} = chartGeometry();
+    const area = await this.pixels(Image1.left, Image1.top, Image1.width, baseline);
+    return barLefts.map((x) => {
       let top = 0;
-      while (top < 150 && area[top * Image1.width + x] !== 0x000000) ++top;
-      counts.push((150 - top) / 2);
-    }
-    return counts;
+      while (top < baseline && area[top * Image1.width + x] !== 0x000000) ++top;
+      return (baseline - top) / pixelsPerCount;
+    });
   }
 
   // Waits until the function of the page holds; a broken test then fails

@@ -10,7 +10,7 @@
 
 const {Image1, Button1, CheckBox1} = require('./harness');
 const {kFiles} = require('./monkey-files');
-const {Memo1, Memo2, CheckSquare, kWindowed, kDefaultSize, inside, inset} = require('./monkey-model');
+const {Memo1, Memo2, CheckSquare, kWindowed, kDefaultSize, chartFragmentAt, inside, inset} = require('./monkey-model');
 
 // The mouse buttons by index, as both monkeys number them.
 const kMouseButtons = ['left', 'right', 'middle'];
@@ -94,9 +94,7 @@ function pressAt(model, point, button) {
 // single one, since its second press would meet the error box.
 function pressFails(model, point, button = 'left') {
   if (inside(Button1, point.x, point.y)) return button === 'left' && model.loadFails('t10_Butt1.txt');
-  if (inside(Image1, point.x, point.y)) {
-    return model.loadFails(point.y - Image1.top <= 150 ? 't10_Img1.txt' : 't10_Img1_dole.txt');
-  }
+  if (inside(Image1, point.x, point.y)) return model.loadFails(chartFragmentAt(point.y));
   return false;
 }
 

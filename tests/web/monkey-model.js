@@ -4,6 +4,7 @@
 
 'use strict';
 
+const {chartGeometry} = require('./chart-geometry');
 const {Image1, Button1, CheckBox1} = require('./harness');
 
 const Memo1 = {left: 8, top: 8, width: 776, height: 201};
@@ -35,6 +36,12 @@ function intersection(a, b) {
   const left = Math.max(a.left, b.left), top = Math.max(a.top, b.top);
   const right = Math.min(a.left + a.width, b.left + b.width), bottom = Math.min(a.top + a.height, b.top + b.height);
   return right > left && bottom > top ? {left, top, width: right - left, height: bottom - top} : null;
+}
+
+// The fragment that a press on the chart at page row Y loads: the bars'
+// own down to the baseline row, the axis labels' below it.
+function chartFragmentAt(y) {
+  return y - Image1.top <= chartGeometry().baseline ? 't10_Img1.txt' : 't10_Img1_dole.txt';
 }
 
 // A text pane's expected text: the last text loaded into it, which it keeps
@@ -77,7 +84,7 @@ class Model {
   }
 
   pressChart(y) {
-    if (this.checked) this.load(y - Image1.top <= 150 ? 't10_Img1.txt' : 't10_Img1_dole.txt');
+    if (this.checked) this.load(chartFragmentAt(y));
   }
 
   // Whether a load of the file fails when the check box is as it is.
@@ -122,5 +129,6 @@ class Model {
 }
 
 module.exports = {
-  Model, Memo1, Memo2, Label1, CheckSquare, kWindowed, kDefaultSize, kCreditRows, inside, inset, intersection,
+  Model, Memo1, Memo2, Label1, CheckSquare, kWindowed, kDefaultSize, kCreditRows, chartFragmentAt, inside, inset,
+  intersection,
 };
