@@ -19,3 +19,22 @@ inline bool EnterClicks(bool repeated) { return !repeated; }
 
 // Whether an open error box takes the press of a key, whichever key it is.
 inline bool ErrorBoxTakesKeyPress(bool repeated) { return !repeated; }
+
+// Where the presses of a held key go.
+enum class THeldKeyPlace { Button, CheckBox, ErrorBox, Elsewhere };
+
+// Whether a repeated press of a key does anything where it goes, by the
+// rules above: Space and Enter repeat nothing on a button or a check box,
+// and no key repeats anything in an open error box. Elsewhere (Tab, the
+// arrows and the letters in a pane) every repeat acts. A backend may keep
+// a repeat that does nothing from the system's accessibility layer as well:
+// a screen reader then echoes the stroke once instead of every repeat.
+inline bool RepeatActs(bool spaceOrEnter, THeldKeyPlace place) {
+  switch (place) {
+    case THeldKeyPlace::ErrorBox: return false;
+    case THeldKeyPlace::Button:
+    case THeldKeyPlace::CheckBox: return !spaceOrEnter;
+    case THeldKeyPlace::Elsewhere: return true;
+  }
+  return true;
+}

@@ -3,6 +3,7 @@
 // [x] QApplication with the bundled fonts registered
 // [x] the path of the executable, for the title
 // [x] the event loop runs until it is asked to quit
+// [x] the keyboard's repeats that do nothing dropped before anything sees them
 
 #include <QApplication>
 #include <QFile>
@@ -12,10 +13,25 @@
 #include "Backend.h"
 #include "FontQt.h"
 #include "FormQt.h"
+#include "KeyRepeatsQt.h"
 #include "NativeQt.h"
 #include "StringQt.h"
 
 namespace {
+
+// Sees every event before any event filter does, Qt's accessibility
+// bridge's among them (KeyRepeatsQt.h).
+class Application final : public QApplication {
+ public:
+  Application(int& argc, char** argv) : QApplication(argc, argv) { KeyRepeats::ReportRepeatsAsPresses(); }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    return repeats_.Drops(*event) || QApplication::notify(receiver, event);
+  }
+
+ private:
+  KeyRepeats repeats_;
+};
 
 class ApplicationDriverQt final : public TApplicationDriver {
  public:
@@ -41,7 +57,7 @@ class ApplicationDriverQt final : public TApplicationDriver {
   // application connects to the display, and is done before the first font
   // is asked for.
   std::thread fontconfigLoading_{[] { FcInit(); }};
-  QApplication qapp_;
+  Application qapp_;
   String path_;
 };
 

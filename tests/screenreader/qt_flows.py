@@ -327,12 +327,18 @@ class HeardWindow(Flow):
                 said = self.less_the_counts(self.said_after(mark, "space " + how))
                 presses = self.total() - before
                 digits = [u for u in said if re.fullmatch(r"\d", bare(u))]
-                self.assertGreater(presses, 5, "space %s pressed the button %d times" % (how, presses))
+                echoes = [i for i, text in enumerate(said) if bare(text) == self.words["space"]]
+                if how == "held":
+                    # A held Space clicks the button once, when it is let
+                    # go; its repeats do nothing, and are not echoed either.
+                    self.assertEqual(presses, 1, "space held pressed the button %d times" % presses)
+                    self.assertEqual(len(echoes), 1, "space held echoed %d times" % len(echoes))
+                else:
+                    self.assertGreater(presses, 5, "space %s pressed the button %d times" % (how, presses))
+                    self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
                 self.assertEqual(bare(said[-1]), self.window.digit(), "the last thing said is the last digit")
-                self.assertLess(len(digits), presses / 2, "%d digits said for %d presses" % (len(digits), presses))
                 # Once the echoes are over, the last digit alone: an older
                 # one said before it is stale.
-                echoes = [i for i, text in enumerate(said) if bare(text) == self.words["space"]]
                 after_echoes = [bare(text) for text in said[echoes[-1] + 1:]] if echoes else said
                 self.assertEqual(after_echoes, [self.window.digit()], "said after the last echo")
 
