@@ -1,4 +1,4 @@
-// The error box on the web: a <dialog> inside the page, never the
+// The error box on the web: a modal <dialog> inside the page, never the
 // browser's alert(), which would stop the timers. The page cannot wait for
 // it, so ShowErrorBox returns at once and the box reports its confirmation.
 //
@@ -6,17 +6,9 @@
 // [x] the rest of the page inert while it is open; the timers go on
 // [x] Tab stays on OK; OK, Enter and Esc confirm it
 // [x] a repeated key press does nothing (HeldKeys.h)
-// [x] a box raised while one is open is shown at once, above it, and is
-//     confirmed first; the focus then goes to the box beneath, and after
-//     the last back where it was before the first
-//
-// The box is opened with show(), not showModal(), and kept modal by making
-// everything else in the page inert, for screen readers: for one
-// showModal() Chromium tells them that the page's children changed three
-// times (the box removed, added and added again), and Orca, which reads an
-// alert each time one is added, read the box two or three times over. Shown
-// so, the box is added once. The page goes inert only once the focus is on
-// OK, so that the focus never falls to the page's body on the way.
+// [x] a box raised while one is open is shown at once, above it in the
+//     page's top layer, and is confirmed first; the focus then goes to the
+//     box beneath, and after the last back where it was before the first
 
 #include <emscripten.h>
 
@@ -67,33 +59,23 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
   buttons.append(ok);
   box.append(bar, body, buttons);
 
-  // Everything in the page inert but the box on top, or nothing when no
-  // box is open (the leaving one not counted): clicks and keys reach only
-  // that box, and screen readers find nothing else, as with showModal().
-  function keepModal(leaving) {
-    var open = [...document.body.querySelectorAll(':scope > dialog.error-box[open]')].filter((b) => b !== leaving);
-    var top = open.length ? open[open.length - 1] : null;
-    for (var child of document.body.children) child.inert = top !== null && child !== top;
-  }
-
-  // A press on the inert page would still take the focus off OK, to the
-  // page's body, where no key reaches the box.
-  function keepFocus(event) {
-    if (!event.target.closest || !event.target.closest('dialog.error-box[open]')) event.preventDefault();
-  }
-
   var confirmed = false;
   function confirm() {
     if (confirmed) return;
     confirmed = true;
-    document.removeEventListener('mousedown', keepFocus, true);
+    box.close();
     box.remove();
-    keepModal(box);
     if (before && before !== document.body && before.isConnected) before.focus({preventScroll: true});
     _WebErrorBoxConfirmed(number);
   }
   ok.addEventListener('click', confirm);
-  // A repeat's default action (OK by Enter) is kept from happening too.
+  // Esc asks a dialog to cancel; here it confirms, as on the desktop box.
+  box.addEventListener('cancel', function (event) {
+    event.preventDefault();
+    confirm();
+  });
+  // A repeat's default action (OK by Enter, the dialog's cancel by Esc) is
+  // kept from happening too.
   box.addEventListener('keydown', function (event) {
     if (!_WebErrorBoxTakesKeyPress(event.repeat)) {
       event.preventDefault();
@@ -101,7 +83,6 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
       event.preventDefault();
       ok.focus();
     } else if (event.key === 'Escape') {
-      // Esc confirms it, as on the desktop box.
       event.preventDefault();
       confirm();
     }
@@ -110,10 +91,8 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
     if (event.target !== ok) event.preventDefault();
   });
   document.body.appendChild(box);
-  box.show();
+  box.showModal();
   ok.focus();
-  keepModal(null);
-  document.addEventListener('mousedown', keepFocus, true);
 });
 
 }  // namespace

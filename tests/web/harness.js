@@ -347,10 +347,8 @@ class Window {
   }
 
   // Every open error box, from the first opened to the one on top: each
-  // box's texts, whether it is modal (all of the page but the open boxes
-  // inert, so that no click or key reaches it) and whether it has the focus
-  // (`focused` is the text of the page's focused element, as long as that is
-  // in the box).
+  // box's texts, whether it is modal and whether it has the focus (`focused`
+  // is the text of the page's focused element, as long as that is in the box).
   async errorBoxes() {
     return this.evaluate(() => [...document.querySelectorAll('dialog.error-box[open]')].map((box) => ({
       caption: box.querySelector('.caption').textContent,
@@ -358,7 +356,7 @@ class Window {
       icon: box.querySelector('img').getAttribute('src'),
       buttons: [...box.querySelectorAll('button')].map((b) => b.textContent),
       focused: box.contains(document.activeElement) ? document.activeElement.textContent : null,
-      modal: [...document.body.children].every((child) => child.inert || child.matches('dialog.error-box[open]')),
+      modal: box.matches(':modal'),
     })));
   }
 
