@@ -45,6 +45,11 @@ def orca_words(locale):
     return dict(zip(("checked", "not_checked", "space", "return"), lines))
 
 
+# The error box's OK button as Orca says it, "OK push button." or
+# "OK tlačítko.".
+OK_BUTTON = re.compile(r"OK\b")
+
+
 def bare(text):
     """An utterance without the full stop that Orca ends it with."""
     return re.sub(r"[.\s]+$", "", text)
@@ -364,10 +369,21 @@ class MissingFiles(Flow):
                      # Below the chart's baseline, 150 pixels from its top.
                      ("t10_Img1_dole.txt", lambda: SESSION.click(*window.centre(pyatspi.ROLE_IMAGE, offset_y=170)))]
             for name, act in cases:
+                unpresented = len(SESSION.unpresented())
                 mark = act()
-                SESSION.wait_for_speech(mark, lambda u: name in u.text, "the box for " + name)
+                SESSION.wait_for_speech(mark, lambda u: name in u.text or OK_BUTTON.match(u.text), "the box for " + name)
                 said = self.said_after(mark, "the box for " + name)
-                self.assertEqual(len([u for u in said if name in u]), 1, said)
+                taken = [place for place in SESSION.unpresented()[unpresented:] if place.startswith("alert |")]
+                if taken and not any(name in u for u in said):
+                    # Orca 43 handles a mouse press by the window active when
+                    # it gets to the press; on a busy machine the box that
+                    # the press opened is active by then, and Orca takes it
+                    # as its window without a word, so that on the box's
+                    # activation it says only the focused OK (README).
+                    SESSION.log("    Orca took the box as its window at the mouse press: only its OK said")
+                    self.assertTrue(any(OK_BUTTON.match(u) for u in said), said)
+                else:
+                    self.assertEqual(len([u for u in said if name in u]), 1, said)
                 self.heard_in_order(SESSION.key("space"), "space on OK", ["Vygeneruj náhodné číslo"])
         finally:
             stop_program(process)

@@ -208,7 +208,8 @@ class Session:
         wait_until(lambda: os.path.exists(self._path("run", "speechd.sock")), "speech-dispatcher's socket")
 
     def _start_orca(self):
-        command = ["/usr/bin/python3", os.path.join(HERE, "orca_session.py"), self._path("orca")]
+        command = ["/usr/bin/python3", os.path.join(HERE, "orca_session.py"), self._path("orca"),
+                   self._path("orca-unpresented.log")]
         if os.environ.get("NAHODNA_SCREENREADER_KEEP"):
             command.append(self._path("orca-debug.out"))
         self._spawn(command, "orca")
@@ -273,6 +274,15 @@ class Session:
         # may have been cut; only the last can still be speaking.
         return bool(self._said) and not self._said[-1].finished and \
             time.time() - self._said[-1].start < 10
+
+    def unpresented(self):
+        """The places that Orca took without presenting them, so far, each as
+        "role | name" (Orca 43 only)."""
+        try:
+            with open(self._path("orca-unpresented.log"), encoding="utf-8", errors="replace") as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
 
     def report(self, mark, what=None):
         """Prints what was said since the mark, with the time from the mark."""
