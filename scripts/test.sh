@@ -5,8 +5,9 @@
 # (left in build/packages), the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a minute of fuzzing the text-file decoding,
 # the stress tests (press storm, long run, memcheck), the web build with its
-# tests in node and in Chromium, Firefox and WebKit and its zip, and the
-# figures of all these, then the normal build, whose CTest
+# tests in node and in Chromium, Firefox and WebKit and its zip, the figures
+# of all these, the window heard through a screen reader, then
+# the normal build, whose CTest
 # summary closes the output; it includes the tests of the install, the
 # packages and the start from the desktop entry.
 set -euo pipefail
@@ -57,7 +58,11 @@ ctest --test-dir build-web -j 2 --output-on-failure -LE screenreader
 bash scripts/package-web.sh build-web build/packages
 step "Figures"
 cat build-fuzz/figures.txt build/figures/*.txt
+step "Screen reader: the window heard through Orca, in English and in Czech"
+# Each run has a desktop, buses and a screen reader of its own; two at a
+# time, as each keeps a core busy while it speaks. The page's flows
+# (build-web, label screenreader) are run on their own (README, "For
+# developers"): its error boxes are not heard right yet.
+ctest --test-dir build -j 2 --output-on-failure -L screenreader
 step "Tests"
-# The flows heard through Orca (label screenreader) are run on their own
-# (README, "For developers"): some of them do not pass yet.
 ctest --test-dir build -j "$(nproc)" --output-on-failure -LE "stress|screenreader"
