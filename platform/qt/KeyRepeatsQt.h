@@ -20,7 +20,7 @@ class QEvent;
 class KeyRepeats {
  public:
   // Asks the window system to report a held key's repeats as presses
-  // alone (ReportRepeatsAsPresses.cpp), so that a repeat is always told from
+  // alone (KeyRepeatsX11Qt.cpp), so that a repeat is always told from
   // a new stroke.
   static void ReportRepeatsAsPresses();
 

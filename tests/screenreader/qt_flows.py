@@ -153,11 +153,12 @@ class Flow(unittest.TestCase):
         SESSION.report(mark, what)
         return [u.text for u in SESSION.since(mark)]
 
-    def less_the_counts(self, said):
-        """What was said, less the button's present counts read out at its
-        end: Orca 48 reads a new description of the focused control when it
-        is told, after the digit; Orca 43 does not."""
-        counts = bare(self.shown.counts())
+    def less_the_counts(self, said, counts=None):
+        """What was said, less the button's present counts (asked of the
+        window unless given) read out at its end: Orca 48 reads a new
+        description of the focused control when it is told, after the digit;
+        Orca 43 does not."""
+        counts = bare(counts if counts is not None else self.shown.counts())
         while said and bare(said[-1]) == counts:
             said = said[:-1]
         return said
@@ -322,8 +323,11 @@ class HeardWindow(Flow):
                 # long Orca takes to work through them; the digit is the
                 # one of the last press, once the program has had them all.
                 digit = self.last_digit()
+                # The presses are over: the counts are asked once, not at
+                # every look at what was said.
+                counts = self.shown.counts()
                 def last_is_digit():
-                    said = self.less_the_counts([u.text for u in SESSION.since(mark)])
+                    said = self.less_the_counts([u.text for u in SESSION.since(mark)], counts)
                     return said and bare(said[-1]) == digit
                 try:
                     wait_until(last_is_digit, "the last digit %s said last" % digit)
