@@ -97,7 +97,17 @@ lanes=$(mktemp -d)
   run_suite "$builds/build-win32" "$wine32" -I 1,,2 && echo 0 >"$lanes/1" || echo "$?" >"$lanes/1"; } 2>&1 |
   sed -u 's/^/[lane 1] /'
 wait
-[ "$(cat "$lanes/1")" = 0 ] && [ "$(cat "$lanes/2")" = 0 ] || status=1
+# A lane that could not even write its status (a full disk, say) is told
+# apart from one whose suite failed.
+lane_passed() {
+  if [ ! -s "$lanes/$1" ]; then
+    echo "-- i686 lane $1 wrote no status; free space where it writes: $(df -h --output=avail "$lanes" | tail -1)"
+    return 1
+  fi
+  [ "$(cat "$lanes/$1")" = 0 ]
+}
+lane_passed 1 || status=1
+lane_passed 2 || status=1
 rm -rf "$lanes"
 echo "-- the i686 suite took $(($(date +%s) - start)) s"
 exit "$status"
