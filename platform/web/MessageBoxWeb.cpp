@@ -4,11 +4,22 @@
 //
 // [x] caption, stop icon, the message as text and one OK button
 // [x] the rest of the page inert while it is open; the timers go on
-// [x] Tab stays on OK; OK, Enter and Esc confirm it
+// [x] the box itself holds the focus and shows OK as the focused button;
+//     Tab stays there; OK, Enter, Space and Esc confirm it
 // [x] a repeated key press does nothing (HeldKeys.h)
 // [x] a box raised while one is open is shown at once, above it in the
 //     page's top layer, and is confirmed first; the focus then goes to the
 //     box beneath, and after the last back where it was before the first
+//
+// Why the box, not its OK, has the focus: a screen reader (Orca) that is
+// on an object which then leaves the page takes the next focused control
+// without a word, so after OK the learner would not hear where the focus
+// went back to; a dialog that leaves is not so treated. Focused, the dialog
+// is read once: its caption, which names it, and its text. It is a
+// "dialog", not an "alertdialog": Chromium reports each move of the box
+// into the page's top layer as an addition, and Orca reads an alert at
+// each. Nor does it name its text as its description, which screen
+// readers would read a second time after the dialog's own text.
 
 #include <emscripten.h>
 
@@ -25,17 +36,17 @@ std::map<int, std::function<void()>>& OpenBoxes() {
   return boxes;
 }
 
-// Each box remembers the element that had the focus when it opened, the OK
-// of the box beneath when one was open, and gives the focus back to it.
+// Each box remembers the element that had the focus when it opened, the box
+// beneath when one was open, and gives the focus back to it.
 EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, const char16_t* caption,
                              int captionLength), {
   var before = document.activeElement;
   var box = document.createElement('dialog');
   var id = 'error-box-' + number;
   box.className = 'error-box';
-  box.setAttribute('role', 'alertdialog');
+  box.tabIndex = -1;
+  box.setAttribute('role', 'dialog');
   box.setAttribute('aria-labelledby', id + '-caption');
-  box.setAttribute('aria-describedby', id + '-text');
   var bar = document.createElement('div');
   bar.className = 'caption';
   bar.id = id + '-caption';
@@ -81,18 +92,33 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
       event.preventDefault();
     } else if (Module.dom.isTab(event)) {
       event.preventDefault();
-      ok.focus();
+      box.focus();
+    } else if (event.key === 'Enter') {
+      event.preventDefault();
+      confirm();
+    } else if (event.key === ' ') {
+      // As on a button, Space confirms as it is let go, so that its
+      // release does not reach the control that gets the focus back.
+      event.preventDefault();
+      spaceDown = true;
     } else if (event.key === 'Escape') {
       event.preventDefault();
       confirm();
     }
   });
+  var spaceDown = false;
+  box.addEventListener('keyup', function (event) {
+    if (event.key !== ' ' || !spaceDown) return;
+    event.preventDefault();
+    confirm();
+  });
+  box.addEventListener('blur', function () { spaceDown = false; });
   box.addEventListener('mousedown', function (event) {
-    if (event.target !== ok) event.preventDefault();
+    event.preventDefault();
   });
   document.body.appendChild(box);
   box.showModal();
-  ok.focus();
+  box.focus();
 });
 
 }  // namespace

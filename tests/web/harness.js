@@ -354,7 +354,9 @@ class Window {
       text: box.querySelector('p').textContent,
       icon: box.querySelector('img').getAttribute('src'),
       buttons: [...box.querySelectorAll('button')].map((b) => b.textContent),
-      focused: box.contains(document.activeElement) ? document.activeElement.textContent : null,
+      // The box itself holds the focus for its one button, which it shows as focused.
+      focused: document.activeElement === box ? box.querySelector('button').textContent
+        : box.contains(document.activeElement) ? document.activeElement.textContent : null,
       modal: box.matches(':modal'),
     })));
   }

@@ -109,10 +109,11 @@ describe('boxes raised while one is open', () => {
       assert.equal(top.text, 'Tik po stisku 1.');
       assert.equal(top.focused, 'OK');
       assert.equal(beneath.focused, null);
-      // Each box is named and described by its own caption and text.
+      // Each box is named by its own caption; its text is read as the box's
+      // own, not again as a description.
       assert.deepEqual(await window.evaluate(() => [...document.querySelectorAll('dialog.error-box[open]')].map((box) =>
-        ['aria-labelledby', 'aria-describedby'].map((name) => box.contains(document.getElementById(box.getAttribute(name)))))),
-      [[true, true], [true, true]]);
+        [box.contains(document.getElementById(box.getAttribute('aria-labelledby'))), box.hasAttribute('aria-describedby')])),
+      [[true, false], [true, false]]);
       // The box on top is the one hit at its own centre; the one beneath takes no press.
       assert.equal(await window.evaluate(() => {
         const boxes = document.querySelectorAll('dialog.error-box[open]');
