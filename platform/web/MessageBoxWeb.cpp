@@ -74,9 +74,20 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
   function confirm() {
     if (confirmed) return;
     confirmed = true;
+    // The box goes from view and the page takes input again at once, but
+    // the box stays in the page, unseen and no longer modal, until the
+    // browser has told screen readers where the focus went back to (two
+    // frames on): Firefox tells a box's removal before the focus, and Orca
+    // then takes the focused control without a word.
+    // Its open attribute shows it again, not modal, without the focusing
+    // steps of show(); removed, it gives the focus nowhere.
+    box.className = 'error-box-leaving';
     box.close();
-    box.remove();
+    box.open = true;
     if (before && before !== document.body && before.isConnected) before.focus({preventScroll: true});
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { box.remove(); });
+    });
     _WebErrorBoxConfirmed(number);
   }
   ok.addEventListener('click', confirm);

@@ -131,7 +131,8 @@ describe('boxes raised while one is open', () => {
       assert.deepEqual(await window.errorBoxes(), []);
       assert.equal(await window.focused(), 'Button1');
       assert.equal(await window.evaluate(() => Module._RulesPagePresses()), 1);
-      assert.equal(await window.evaluate(() => document.querySelectorAll('dialog').length), 0);
+      // A confirmed box leaves the page itself a moment later.
+      await window.until(() => document.querySelectorAll('dialog').length === 0);
     } finally {
       await window.close();
     }
@@ -148,7 +149,7 @@ describe('boxes raised while one is open', () => {
       await window.press('Enter');
       await untilBoxes(window, 1);
       assert.deepEqual((await window.errorBoxes()).map((box) => [box.text, box.focused]), [['Po potvrzení.', 'OK']]);
-      assert.equal(await window.evaluate(() => document.querySelectorAll('dialog').length), 1);
+      await window.until(() => document.querySelectorAll('dialog').length === 1);
       await window.press('Escape');
       assert.deepEqual(await window.errorBoxes(), []);
       assert.equal(await window.focused(), 'Button1');
