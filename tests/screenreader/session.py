@@ -300,6 +300,12 @@ class Session:
         subprocess.run(["xdotool", "key", "--delay", str(delay)] + list(keys), env=self.env, check=True)
         return mark
 
+    def type(self, text):
+        """Types a text as a keyboard would; gives the mark of its start."""
+        mark = self.mark("typing " + text)
+        subprocess.run(["xdotool", "type", "--delay", "30", text], env=self.env, check=True)
+        return mark
+
     def hold(self, key, seconds):
         """Holds a key down for a while: the X server repeats it."""
         mark = self.mark("%s held %.1f s" % (key, seconds))

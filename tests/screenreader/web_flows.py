@@ -57,6 +57,20 @@ class Page:
                 return document
         return None
 
+    def wait_for_active_window(self, patience=90):
+        """Waits for the browser's window to be the active one."""
+        def active():
+            for app in self.pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == self.browser.pid:
+                    return any(window is not None and window.getState().contains(self.pyatspi.STATE_ACTIVE)
+                               for window in app)
+            return False
+        deadline = time.time() + patience
+        while not active():
+            if time.time() > deadline or self.browser.poll() is not None:
+                raise AssertionError("the browser's window never became active")
+            time.sleep(0.5)
+
     def element(self, id):
         element = self.found.get(id)
         if element is None or not self._alive(element, id):
@@ -156,15 +170,26 @@ def browser_command(profile, address):
     return ["firefox-esr", "--no-remote", "--profile", profile, "-width", "1100", "-height", "900", address]
 
 
-def open_page(site_folder, site, window_first=True):
+def open_page(site_folder, site, window_first=True, typed=False):
     """Serves the site and opens it in the browser in the session; waits for
-    the window in the tree unless an error box comes first."""
+    the window in the tree unless an error box comes first. Typed, the
+    address is typed into the browser's address bar, as a learner does,
+    and the mark is that of its Enter."""
     server, address = serve(site)
     profile = os.path.join(site_folder, "profile")
     # Both engines build their tree for screen readers when asked by these.
     SESSION.env.update({"GNOME_ACCESSIBILITY": "1", "ACCESSIBILITY_ENABLED": "1"})
-    browser, mark = SESSION.run(browser_command(profile, address), site_folder, name=ENGINE)
+    browser, mark = SESSION.run(browser_command(profile, "about:blank" if typed else address), site_folder,
+                                name=ENGINE)
     page = Page(browser)
+    if typed:
+        page.wait_for_active_window()
+        SESSION.settle()
+        SESSION.key("ctrl+l")
+        SESSION.settle()
+        SESSION.type(address)
+        SESSION.settle()
+        mark = SESSION.key("Return")
     deadline = time.time() + 90
     while window_first:
         try:
@@ -311,7 +336,10 @@ class MissingFiles(Flow):
 
     def test_each_box_is_read_once_and_the_focus_comes_back_spoken(self):
         folder, site = copy_of_site(without=TEXT_FILES)
-        server, browser, page, start = open_page(folder, site, window_first=False)
+        # Opened as a learner opens it, by Enter, not after the arrow keys of
+        # the flows before: after an arrow key Orca 43 reads a dialog that
+        # takes the focus from a place gone from the page by its first line.
+        server, browser, page, start = open_page(folder, site, window_first=False, typed=True)
         try:
             self.box_read_once(start, "t10_uvod.txt", "Úvod")
             SESSION.settle()
