@@ -58,11 +58,14 @@ ctest --test-dir build-web -j 2 --output-on-failure -LE screenreader
 bash scripts/package-web.sh build-web build/packages
 step "Figures"
 cat build-fuzz/figures.txt build/figures/*.txt
-step "Screen reader: the window heard through Orca, in English and in Czech"
+step "Screen reader: the window and the page in Chromium heard through Orca, in English and in Czech"
 # Each run has a desktop, buses and a screen reader of its own; two at a
-# time, as each keeps a core busy while it speaks. The page's flows
-# (build-web, label screenreader) are run on their own (README, "For
-# developers"): its error boxes are not heard right yet.
+# time, as each keeps a core busy while it speaks. The page's run one at a
+# time: the browser keeps another core busy, and Orca falls behind a held
+# key's repeats on a busy machine. The page's flows in Firefox are run on
+# their own (README, "For developers"): after an error box Orca at times
+# says nothing there yet.
 ctest --test-dir build -j 2 --output-on-failure -L screenreader
+ctest --test-dir build-web -j 1 --output-on-failure -L screenreader -R chromium
 step "Tests"
 ctest --test-dir build -j "$(nproc)" --output-on-failure -LE "stress|screenreader"
