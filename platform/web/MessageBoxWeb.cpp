@@ -78,9 +78,9 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
     // the box stays in the page, unseen and no longer modal, until the
     // browser has told screen readers where the focus went back to (two
     // frames on): Firefox tells a box's removal before the focus, and Orca
-    // then takes the focused control without a word.
-    // Its open attribute shows it again, not modal, without the focusing
-    // steps of show(); removed, it gives the focus nowhere.
+    // then takes the focused control without a word. Its open attribute
+    // shows it again, not modal, without the focusing steps of show();
+    // removed, it gives the focus nowhere.
     box.className = 'error-box-leaving';
     box.close();
     box.open = true;
@@ -124,6 +124,7 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
     confirm();
   });
   box.addEventListener('blur', function () { spaceDown = false; });
+  // A press anywhere in the box, OK included, leaves the focus on the box.
   box.addEventListener('mousedown', function (event) {
     event.preventDefault();
   });
