@@ -104,7 +104,7 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
     } else if (Module.dom.isTab(event)) {
       event.preventDefault();
       box.focus();
-    } else if (event.key === 'Enter') {
+    } else if (event.key === 'Enter' || event.key === 'Escape') {
       event.preventDefault();
       confirm();
     } else if (event.key === ' ') {
@@ -112,9 +112,6 @@ EM_JS(void, error_box_show, (int number, const char16_t* text, int textLength, c
       // release does not reach the control that gets the focus back.
       event.preventDefault();
       spaceDown = true;
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-      confirm();
     }
   });
   var spaceDown = false;
